@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line asks of one run of the program.
+struct AppOptions {
+    bool headless = false;
+    int64_t frames = 0;  // 0 runs until quit
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string resources = "resources";
+    bool offline = false;
+    std::string lang;
+    std::string screenshot;
+    int64_t screenshotFrame = 1;
+    std::string scene;  // developer switch: start straight in a named scene
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Anything attached to a GameObject. Its owner outlives it.
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "platform/core/Object.h"
+
+namespace engine {
+namespace {
+uint64_t nextId = 1;
+}
+
+Object::Object() : life_(std::make_shared<LifeToken>()), id_(nextId++) {}
+Object::~Object() { life_->destroyed = true; }
+
+}  // namespace engine

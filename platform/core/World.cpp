@@ -1,0 +1,576 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+
+namespace engine {
+
+struct World::RoutineEntry {
+    Routine::Handle h;
+    Behaviour* owner = nullptr;
+    std::shared_ptr<LifeToken> ownerLife;
+    std::shared_ptr<RoutineStatus> status;
+    int64_t waitFrame = 0;
+    int64_t waitFixedStep = 0;
+    double until = 0;
+    bool waitedInEndOfFrame = false;
+    bool stopped = false;
+    bool running = false;
+
+    bool ownerAlive() const { return ownerLife && !ownerLife->destroyed; }
+};
+
+struct World::InvokeEntry {
+    Ptr<Behaviour> owner;
+    std::string name;
+    double until;
+    int64_t frame;
+};
+
+struct World::DelayedDestroy {
+    Ptr<Object> target;
+    double until;
+};
+
+namespace {
+World* currentWorld = nullptr;
+}
+
+World::World() {
+    if (!currentWorld) currentWorld = this;
+}
+
+World::~World() {
+    for (auto& r : routines_)
+        if (r->h) r->h.destroy();
+    routines_.clear();
+    // Children before parents is not required: objects are freed without hooks here.
+    components_.clear();
+    behaviours_.clear();
+    for (auto& o : objects_) o->MarkDestroyed();
+    objects_.clear();
+    services_.clear();
+    if (currentWorld == this) currentWorld = nullptr;
+}
+
+World& World::Current() { return *currentWorld; }
+World* World::CurrentOrNull() { return currentWorld; }
+void World::SetCurrent(World* world) { currentWorld = world; }
+
+// ---- objects ---------------------------------------------------------------------------------
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject* g = owned.get();
+    objects_.push_back(std::move(owned));
+    auto t = std::make_unique<Transform>();
+    g->transform_ = t.get();
+    t->owner_ = g;
+    g->components_.push_back(std::move(t));
+    RegisterComponent(g->transform_);
+    if (parent && IsAlive(parent)) {
+        g->transform_->parent_ = parent;
+        parent->children_.push_back(g->transform_);
+    } else {
+        roots_.push_back(g->transform_);
+    }
+    return g;
+}
+
+void World::RegisterComponent(Component* c) {
+    components_.push_back(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        behaviours_.push_back(b);
+        pendingStarts_.emplace_back(b);
+    }
+}
+
+bool World::Findable(const Component* c, bool includeInactive) const {
+    if (c->IsDestroyed()) return false;
+    return includeInactive || c->gameObject()->activeInHierarchy();
+}
+
+GameObject* World::FindActiveByName(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->IsDestroyed() && o->name == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+World::ActivationScope::ActivationScope(World& w) : w_(w) { ++w_.activationHold_; }
+
+World::ActivationScope::~ActivationScope() {
+    if (--w_.activationHold_ > 0) return;
+    auto held = std::move(w_.heldActivations_);
+    w_.heldActivations_.clear();
+    for (auto& g : held)
+        if (g) w_.RefreshActivation(g.get());
+}
+
+void World::RefreshActivation(GameObject* root) {
+    if (!IsAlive(root)) return;
+    if (activationHold_ > 0) {
+        heldActivations_.emplace_back(root);
+        return;
+    }
+    // Snapshot first: hooks may build or destroy objects.
+    std::vector<Ptr<Behaviour>> list;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        for (auto& c : g->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+        auto& kids = g->transform_->children_;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    for (auto& p : list) {
+        Behaviour* b = p.get();
+        if (!b) continue;
+        bool active = b->gameObject()->activeInHierarchy();
+        if (active && !b->awoken_) {
+            b->awoken_ = true;
+            b->Awake();
+            if (!p) continue;
+            active = b->gameObject()->activeInHierarchy();
+        }
+        bool shouldBeOn = active && b->enabled_;
+        if (shouldBeOn && !b->on_) {
+            b->on_ = true;
+            b->OnEnable();
+        } else if (!shouldBeOn && b->on_) {
+            b->on_ = false;
+            b->OnDisable();
+        }
+        if (p && !b->gameObject()->activeInHierarchy()) StopRoutinesOf(b);
+    }
+}
+
+void World::Destroy(Object* object, float delay) {
+    if (!IsAlive(object)) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ptr<Object>(object), clock_.time + delay});
+        return;
+    }
+    if (auto* g = dynamic_cast<GameObject*>(object)) {
+        MarkDestroyed(g);
+        pendingFree_.push_back(g);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::LogWarning("a Transform cannot be destroyed on its own; destroy its object");
+            return;
+        }
+        if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutinesOf(b);
+        c->MarkDestroyed();
+        pendingComponentFree_.push_back(c);
+    }
+}
+
+void World::MarkDestroyed(GameObject* g) {
+    g->MarkDestroyed();
+    for (auto& c : g->components_) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopRoutinesOf(b);
+        c->MarkDestroyed();
+    }
+    for (Transform* t : g->transform_->children_) MarkDestroyed(t->gameObject());
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* g = dynamic_cast<GameObject*>(object)) {
+        if (!g->IsDestroyed()) MarkDestroyed(g);
+        FreeObject(g);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) return;
+        if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutinesOf(b);
+        c->MarkDestroyed();
+        FreeComponent(c);
+    }
+}
+
+void World::FreeComponent(Component* c) {
+    GameObject* owner = c->gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->on_) {
+            b->on_ = false;
+            b->OnDisable();
+        }
+        if (b->awoken_) b->OnDestroy();
+    }
+    std::erase(components_, c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) std::erase(behaviours_, b);
+    auto& list = owner->components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());
+}
+
+// Hooks first for the whole subtree (children first), then the memory.
+void World::FreeObject(GameObject* g) {
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{g};
+    while (!stack.empty()) {
+        GameObject* x = stack.back();
+        stack.pop_back();
+        order.push_back(x);
+        for (Transform* t : x->transform_->children_) stack.push_back(t->gameObject());
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        for (auto& c : (*it)->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (b->on_) {
+                    b->on_ = false;
+                    b->OnDisable();
+                }
+                if (b->awoken_) b->OnDestroy();
+            }
+    DetachFromParent(g->transform_);
+    for (GameObject* x : order) {
+        for (auto& c : x->components_) {
+            std::erase(components_, c.get());
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) std::erase(behaviours_, b);
+        }
+        std::erase(pendingFree_, x);
+    }
+    for (GameObject* x : order) {
+        auto it = std::find_if(objects_.begin(), objects_.end(), [x](auto& u) { return u.get() == x; });
+        if (it != objects_.end()) objects_.erase(it);
+    }
+}
+
+void World::DetachFromParent(Transform* t) {
+    if (t->parent_)
+        std::erase(t->parent_->children_, t);
+    else
+        std::erase(roots_, t);
+    t->parent_ = nullptr;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!IsAlive(object)) return;
+    object->transform()->root()->gameObject()->kept_ = true;
+}
+
+// ---- frame -----------------------------------------------------------------------------------
+
+void World::Step(float dt) {
+    World* previous = currentWorld;
+    currentWorld = this;
+    ++clock_.frameCount;
+    clock_.unscaledDeltaTime = dt;
+    clock_.unscaledTime += dt;
+    clock_.deltaTime = dt * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+
+    RunHooks(Phase::Input);
+    RunFixedSteps();
+    RunStarts();
+    RunUpdates(&Behaviour::Update);
+    ResumeRoutines(false, false);
+    RunInvokes();
+    RunHooks(Phase::Animators);
+    RunHooks(Phase::Tweens);
+    RunUpdates(&Behaviour::LateUpdate);
+    RunHooks(Phase::Render);
+    inEndOfFrame_ = true;
+    ResumeRoutines(true, false);
+    inEndOfFrame_ = false;
+    RunDestroys();
+    RunSceneActivation();
+    if (previous) currentWorld = previous;
+}
+
+void World::RunFixedSteps() {
+    clock_.fixedAccumulator += std::min(clock_.deltaTime, clock_.maximumDeltaTime);
+    const float step = clock_.fixedDeltaTime;
+    // A small tolerance so that 0.02 s of frames yields exactly one step despite float sums.
+    while (clock_.fixedAccumulator + 1e-7 >= step) {
+        clock_.fixedAccumulator -= step;
+        ++clock_.fixedStepCount;
+        clock_.inFixedStep = true;
+        RunUpdates(&Behaviour::FixedUpdate);
+        ResumeRoutines(false, true);
+        clock_.inFixedStep = false;
+    }
+}
+
+void World::RunStarts() {
+    // New behaviours may appear during a Start; they are served in the same pass.
+    std::vector<Ptr<Behaviour>> waiting;
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Ptr<Behaviour> p = pendingStarts_[i];
+        Behaviour* b = p.get();
+        if (!b || b->started_) continue;
+        if (!b->on_) {
+            waiting.push_back(p);
+            continue;
+        }
+        b->started_ = true;
+        b->Start();
+    }
+    pendingStarts_ = std::move(waiting);
+}
+
+void World::RunUpdates(void (Behaviour::*hook)()) {
+    const size_t n = behaviours_.size();  // behaviours added during the pass wait for their Start
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->on_ && b->started_ && !b->IsDestroyed()) (b->*hook)();
+    }
+}
+
+int World::AddHook(Phase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    return nextHookId_++;
+}
+
+void World::RemoveHook(int id) {
+    std::erase_if(hooks_, [id](const HookEntry& h) { return h.id == id; });
+}
+
+void World::RunHooks(Phase phase) {
+    // Copy: a hook may add or remove hooks.
+    std::vector<std::function<void()>> run;
+    for (auto& h : hooks_)
+        if (h.phase == phase) run.push_back(h.fn);
+    for (auto& f : run) f();
+}
+
+void World::BroadcastApplicationPause(bool paused) {
+    std::vector<Ptr<Behaviour>> list(behaviours_.begin(), behaviours_.end());
+    for (auto& p : list)
+        if (p && p->on_) p->OnApplicationPause(paused);
+}
+
+// ---- routines --------------------------------------------------------------------------------
+
+RoutineHandle World::StartRoutine(Behaviour* owner, Routine routine) {
+    if (!routine.valid()) return {};
+    if (!IsAlive(owner) || !owner->gameObject()->activeInHierarchy()) {
+        Debug::LogWarning("routine not started: its owner ", owner ? owner->name() : std::string("<none>"),
+                          " is inactive or destroyed");
+        return {};
+    }
+    auto e = std::make_unique<RoutineEntry>();
+    e->h = routine.release();
+    e->owner = owner;
+    e->ownerLife = owner->lifeToken();
+    e->status = std::make_shared<RoutineStatus>();
+    e->status->id = nextRoutineId_++;
+    RoutineHandle handle(e->status);
+    RoutineEntry* raw = e.get();
+    routines_.push_back(std::move(e));
+    Resume(*raw);
+    return handle;
+}
+
+void World::Resume(RoutineEntry& r) {
+    auto& wait = r.h.promise().wait;
+    wait.kind = WaitKind::None;
+    wait.condition = nullptr;
+    wait.other.reset();
+    r.running = true;
+    r.h.resume();
+    r.running = false;
+    if (r.h.done()) {
+        r.status->done = true;
+        return;
+    }
+    r.waitFrame = clock_.frameCount;
+    r.waitFixedStep = clock_.fixedStepCount;
+    r.waitedInEndOfFrame = inEndOfFrame_;
+    if (wait.kind == WaitKind::Seconds) r.until = clock_.time + wait.seconds;
+    if (wait.kind == WaitKind::SecondsRealtime) r.until = clock_.unscaledTime + wait.seconds;
+    if (wait.child) {
+        // co_await SomeRoutine(): the child runs now for the same owner.
+        auto child = std::move(wait.child);
+        RoutineHandle h = StartRoutine(r.owner, std::move(*child));
+        wait.other = h.status();
+        if (!wait.other) wait.kind = WaitKind::NextFrame;
+    }
+}
+
+bool World::Ready(const RoutineEntry& r, bool endOfFramePhase, bool fixedPhase) const {
+    const auto& w = r.h.promise().wait;
+    if (endOfFramePhase) return w.kind == WaitKind::EndOfFrame && (clock_.frameCount > r.waitFrame || !r.waitedInEndOfFrame);
+    if (fixedPhase) return w.kind == WaitKind::FixedStep && clock_.fixedStepCount > r.waitFixedStep;
+    if (clock_.frameCount <= r.waitFrame) return false;
+    switch (w.kind) {
+        case WaitKind::NextFrame:
+        case WaitKind::None: return true;
+        case WaitKind::Seconds: return clock_.time + 1e-9 >= r.until;
+        case WaitKind::SecondsRealtime: return clock_.unscaledTime + 1e-9 >= r.until;
+        case WaitKind::Until: return !w.condition || w.condition();
+        case WaitKind::While: return !w.condition || !w.condition();
+        case WaitKind::Other: return !w.other || w.other->done;
+        default: return false;
+    }
+}
+
+void World::ResumeRoutines(bool endOfFramePhase, bool fixedPhase) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry* r = routines_[i].get();
+        if (r->stopped || r->status->done || r->running) continue;
+        if (!r->ownerAlive()) {
+            r->stopped = true;
+            continue;
+        }
+        if (Ready(*r, endOfFramePhase, fixedPhase)) Resume(*r);
+    }
+    SweepRoutines();
+}
+
+void World::SweepRoutines() {
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
+        if (r->running) return false;
+        if (!(r->stopped || r->status->done)) return false;
+        r->status->done = true;
+        r->h.destroy();
+        return true;
+    });
+}
+
+void World::StopRoutine(uint64_t id) {
+    for (auto& r : routines_)
+        if (r->status->id == id) r->stopped = true;
+}
+
+void World::StopRoutinesOf(const Behaviour* owner) {
+    for (auto& r : routines_)
+        if (r->owner == owner) {
+            r->stopped = true;
+            r->status->done = true;  // waiting parents see it end
+        }
+}
+
+size_t World::runningRoutineCount() const {
+    size_t n = 0;
+    for (auto& r : routines_)
+        if (!r->stopped && !r->status->done) ++n;
+    return n;
+}
+
+void World::AddInvoke(Behaviour* owner, std::string name, float delay) {
+    invokes_.push_back({Ptr<Behaviour>(owner), std::move(name), clock_.time + delay, clock_.frameCount});
+}
+
+void World::CancelInvokes(const Behaviour* owner, std::string_view name, bool all) {
+    std::erase_if(invokes_, [&](const InvokeEntry& e) { return e.owner.raw() == owner && (all || e.name == name); });
+}
+
+bool World::HasInvoke(const Behaviour* owner, std::string_view name) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const InvokeEntry& e) { return e.owner.raw() == owner && e.name == name; });
+}
+
+void World::RunInvokes() {
+    std::vector<InvokeEntry> due;
+    std::erase_if(invokes_, [&](const InvokeEntry& e) {
+        if (!e.owner) return true;
+        if (clock_.frameCount > e.frame && clock_.time + 1e-9 >= e.until) {
+            due.push_back(e);
+            return true;
+        }
+        return false;
+    });
+    for (auto& e : due)
+        if (e.owner && e.owner->gameObject()->activeInHierarchy()) e.owner->CallOperation(e.name);
+}
+
+// ---- destroys and scenes ---------------------------------------------------------------------
+
+void World::RunDestroys() {
+    std::vector<DelayedDestroy> due;
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+        if (!d.target) return true;
+        if (clock_.time + 1e-9 >= d.until) {
+            due.push_back(d);
+            return true;
+        }
+        return false;
+    });
+    for (auto& d : due)
+        if (d.target) Destroy(d.target.get());
+
+    // Hooks run during freeing may destroy more; loop until settled.
+    while (!pendingComponentFree_.empty() || !pendingFree_.empty()) {
+        auto comps = std::move(pendingComponentFree_);
+        pendingComponentFree_.clear();
+        for (Component* c : comps) FreeComponent(c);
+        if (!pendingFree_.empty()) FreeObject(pendingFree_.front());
+    }
+}
+
+void World::RequestScene(std::shared_ptr<SceneLoad> load) {
+    if (pendingScene_ && pendingScene_->op && !load->op)
+        Debug::LogWarning("scene ", pendingScene_->name, " was loading; ", load->name, " replaces it");
+    pendingScene_ = std::move(load);
+}
+
+void World::RunSceneActivation() {
+    if (!pendingScene_) return;
+    auto load = pendingScene_;
+    if (load->op) {
+        if (load->framesLeft > 0) {
+            --load->framesLeft;
+            const int done = SceneManager::kLoadFrames - load->framesLeft;
+            // Exactly 0.9 at the end: callers compare against it.
+            load->op->progress = load->framesLeft == 0 ? 0.9f : 0.9f * float(done) / float(SceneManager::kLoadFrames);
+            return;
+        }
+        if (!load->op->allowSceneActivation) return;
+    }
+    pendingScene_.reset();
+    LoadSceneNow(load->name);
+    if (load->op) {
+        load->op->progress = 1.f;
+        load->op->isDone = true;
+    }
+}
+
+void World::LoadSceneNow(const std::string& name) {
+    const auto* builder = SceneManager::FindBuilder(name);
+    if (!builder) {
+        Debug::LogError("no scene named ", name);
+        return;
+    }
+    World* previous = currentWorld;
+    currentWorld = this;
+    RunHooks(Phase::SceneUnload);
+    std::vector<GameObject*> unkept;
+    for (Transform* t : roots_)
+        if (!t->gameObject()->kept_) unkept.push_back(t->gameObject());
+    for (GameObject* g : unkept) DestroyImmediate(g);
+    RunDestroys();
+    activeScene_ = name;
+    {
+        ActivationScope scope(*this);
+        (*builder)();
+    }
+    if (previous) currentWorld = previous;
+}
+
+// ---- free functions --------------------------------------------------------------------------
+
+GameObject* Instantiate(std::string_view templateName, Transform* parent, bool keepWorld) {
+    const Template* t = Templates::Find(templateName);
+    if (!t) {
+        Debug::LogError("no template named ", templateName);
+        return nullptr;
+    }
+    return Instantiate(*t, parent, keepWorld);
+}
+
+void Destroy(Object* object, float delay) {
+    if (World* w = World::CurrentOrNull()) w->Destroy(object, delay);
+}
+
+void DestroyImmediate(Object* object) {
+    if (World* w = World::CurrentOrNull()) w->DestroyImmediate(object);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (World* w = World::CurrentOrNull()) w->DontDestroyOnLoad(object);
+}
+
+}  // namespace engine
