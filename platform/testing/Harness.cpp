@@ -1,6 +1,6 @@
 #include "platform/testing/Harness.h"
 
-namespace engine::testing {
+namespace engine {
 
 Harness::Harness(float frameTime) : previous_(World::CurrentOrNull()), frameTime_(frameTime) {
     world_ = std::make_unique<World>();
@@ -26,4 +26,4 @@ bool Harness::RunUntil(const std::function<bool()>& cond, int maxFrames) {
     return cond();
 }
 
-}  // namespace engine::testing
+}  // namespace engine

@@ -6,7 +6,7 @@
 
 #include "platform/core/World.h"
 
-namespace engine::testing {
+namespace engine {
 
 class Harness {
 public:
@@ -30,4 +30,4 @@ private:
     float frameTime_;
 };
 
-}  // namespace engine::testing
+}  // namespace engine
