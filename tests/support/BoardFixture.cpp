@@ -169,6 +169,22 @@ void BoardWorld::Open(const StageMapData& stage) {
     scenes::OpenStage();
 }
 
+GameBlock* BoardWorld::Put(engine::Vector2Int at, EID id, const BlockProperty& property, EColor color, int hp) {
+    GameTile* t = Tile(at);
+    GameBlock* b = scene.blocks->GetGameBlockOrNull(id);
+    if (!t || !b) return nullptr;
+    b->Setting(color, id, hp, 0);
+    b->SetProperty(&property);
+    b->ApplySprite();
+    b->SetTile(t);
+    b->SetPosition();
+    return b;
+}
+
+void BoardWorld::SetRow(EID id, const BlockProperty& property) {
+    DataContainer::GetInstance()->_obstacleData[ToInt(id)] = property;
+}
+
 GameTile* BoardWorld::Tile(engine::Vector2Int at) const { return scene.board->GetTileOrNull(at); }
 
 GameBlock* BoardWorld::Normal(engine::Vector2Int at) const {

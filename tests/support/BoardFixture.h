@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BlockProperty.h"
 #include "core/Enums.h"
 #include "core/StageMapData.h"
 #include "platform/math/Vector.h"
@@ -61,6 +62,12 @@ public:
     // Files the record under its stage number and builds its board in the set-up order of the match.
     void Open(const StageMapData& stage);
     void Step(int frames = 1) { harness.Step(frames); }
+
+    // A block of the kind, set up by the standard placement with the given layer and flags.
+    GameBlock* Put(engine::Vector2Int at, EID id, const BlockProperty& property, EColor color = EColor::RED,
+                   int hp = 1);
+    // A row of the block property table (the kind is then an obstacle for the factory).
+    void SetRow(EID id, const BlockProperty& property);
 
     GameTile* Tile(engine::Vector2Int at) const;
     GameBlock* Normal(engine::Vector2Int at) const;
