@@ -48,6 +48,8 @@ World::~World() {
         if (r->h) r->h.destroy();
     routines_.clear();
     // Children before parents is not required: objects are freed without hooks here.
+    // Components too read as destroyed, so handles to them (cached managers) never dangle.
+    for (Component* c : components_) c->MarkDestroyed();
     components_.clear();
     behaviours_.clear();
     for (auto& o : objects_) o->MarkDestroyed();
