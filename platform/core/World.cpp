@@ -537,11 +537,13 @@ void World::LoadSceneNow(const std::string& name) {
     World* previous = currentWorld;
     currentWorld = this;
     RunHooks(Phase::SceneUnload);
-    std::vector<GameObject*> unkept;
+    // Handles: an OnDestroy on the way out may free another of these objects first.
+    std::vector<Ptr<GameObject>> unkept;
     for (Transform* t : roots_)
-        if (!t->gameObject()->kept_) unkept.push_back(t->gameObject());
-    for (GameObject* g : unkept) DestroyImmediate(g);
-    RunDestroys();
+        if (!t->gameObject()->kept_) unkept.emplace_back(t->gameObject());
+    for (auto& g : unkept)
+        if (g) DestroyImmediate(g.get());
+    RunDestroys();  // also frees those that were only marked destroyed
     activeScene_ = name;
     {
         ActivationScope scope(*this);
