@@ -59,7 +59,7 @@ void keepCopy(const std::filesystem::path& path, const std::filesystem::path& ke
 }  // namespace
 
 bool SafeFile::IsPlainFileName(std::string_view name) {
-    if (name.empty()) return false;
+    if (name.empty() || name == ".") return false;
     if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
     return name.find("..") == std::string_view::npos;
 }

@@ -9,7 +9,7 @@ namespace engine {
 
 class SafeFile {
 public:
-    // A plain file name: not empty, no path separator, no "..", no NUL.
+    // A plain file name: not empty, not ".", no path separator, no "..", no NUL.
     static bool IsPlainFileName(std::string_view name);
 
     // Creates or replaces name in the working directory. False (with a log line) for a name that is not
