@@ -262,3 +262,32 @@ TEST(RoutineTest, InvokeCallsByNameAfterItsDelay) {
     h.Step(4);
     EXPECT_EQ(calls.size(), 2u) << "an invoke ends with its owner";
 }
+
+TEST(RoutineTest, ConditionKeepsWhatItCapturesAliveAndReleasesItOnce) {
+    Harness h;
+    auto shared = std::make_shared<int>(0);
+    MakeRunner([shared](Runner*) -> Routine {
+        auto reached = [shared] { return *shared >= 2; };  // named, as WaitUntil asks
+        co_await WaitUntil(reached);
+        auto below = [shared] { return *shared < 4; };
+        co_await WaitWhile(below);
+    });
+    for (int i = 0; i < 6; ++i) {
+        ++*shared;
+        h.Step();
+    }
+    EXPECT_EQ(h.world().runningRoutineCount(), 0u);
+    Destroy(FindObjectOfType<Runner>()->gameObject());
+    h.Step();
+    EXPECT_EQ(shared.use_count(), 1);
+
+    // A temporary lambda with such captures is refused at compile time; pointers, references and names pass.
+    auto owning = [shared] { return true; };
+    int* plain = shared.get();
+    auto borrowing = [plain] { return *plain > 0; };
+    static_assert(!detail::kSafeCondition<decltype(owning)>);
+    static_assert(detail::kSafeCondition<decltype(owning)&>);
+    static_assert(detail::kSafeCondition<decltype(borrowing)>);
+    (void)owning;
+    (void)borrowing;
+}
