@@ -99,27 +99,26 @@ bool verifies(std::string_view key, const Entry& e) {
     return e.hash.size() == expected.size() && CRYPTO_memcmp(e.hash.data(), expected.data(), expected.size()) == 0;
 }
 
+bool isStoredInt(const json::Json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(INT_MAX);
+    return v.is_number_integer() && v.get<int64_t>() >= INT_MIN && v.get<int64_t>() <= INT_MAX;
+}
+
 // The values of one file, or nothing when it is missing or not a preferences file.
 std::optional<std::map<std::string, Entry, std::less<>>> parseFile(const fs::path& path) {
     auto text = SafeFile::Read(path);
     if (!text) return std::nullopt;
-    json::Json j;
-    try {
-        j = json::Json::parse(*text);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (!j.is_object() || j.value("format", 0) != kFormat || !j.contains("values") || !j["values"].is_object())
-        return std::nullopt;
+    auto j = json::Json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    auto format = j.find("format"), values = j.find("values");
+    if (format == j.end() || *format != kFormat || values == j.end() || !values->is_object()) return std::nullopt;
     std::map<std::string, Entry, std::less<>> out;
-    for (auto& [key, v] : j["values"].items()) {
-        const bool wellFormed = v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_string() &&
-                                v[0].get<long long>() >= INT_MIN && v[0].get<long long>() <= INT_MAX;
-        if (!wellFormed) {
+    for (auto& [key, v] : values->items()) {
+        if (!v.is_array() || v.size() != 2 || !isStoredInt(v[0]) || !v[1].is_string()) {
             Debug::LogWarning("preferences: value '", key, "' is malformed and reads as its default");
             continue;
         }
-        out[key] = Entry{int(v[0].get<long long>()), v[1].get<std::string>()};
+        out[key] = Entry{int(v[0].get<int64_t>()), v[1].get<std::string>()};
     }
     return out;
 }

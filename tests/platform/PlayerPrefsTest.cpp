@@ -86,6 +86,17 @@ TEST_F(PlayerPrefsTest, TamperedValueReadsAsItsDefault) {
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("Gold", -1), -1);
 
+    // Values of the wrong shape or size are dropped with a warning.
+    j = json::Parse(ReadAll(file()), "prefs");
+    (*j)["values"]["Gold"] = json::Json::array({"5", (*j)["values"]["ItemHammer"][1]});
+    (*j)["values"]["Huge"] = json::Json::array({uint64_t(1) << 63, "00"});
+    WriteAll(file(), json::Write(*j));
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Huge", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("ItemHammer"), 3);
+    EXPECT_TRUE(log.Contains("'Huge' is malformed", LogLevel::Warning));
+
     // Setting the value again makes it good.
     ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 50));
     PlayerPrefs::Reload();
@@ -121,7 +132,8 @@ TEST_F(PlayerPrefsTest, IntegrityKeysAreNeverLoggedOrStored) {
 TEST_F(PlayerPrefsTest, UnreadableFileFallsBackToTheLastGoodCopy) {
     ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 10));
     ASSERT_TRUE(PlayerPrefs::SetInt("Gold", 20));  // the file with 10 is now the last-good copy
-    for (const char* damage : {"", "{\"format\":1,\"values\":", "not json at all", "[1,2,3]"}) {
+    for (const char* damage : {"", "{\"format\":1,\"values\":", "not json at all", "[1,2,3]", "{\"format\":\"one\"}",
+                               "{\"format\":1,\"values\":[]}"}) {
         SCOPED_TRACE(damage);
         WriteAll(file(), damage);
         PlayerPrefs::Reload();
