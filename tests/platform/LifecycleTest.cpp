@@ -252,3 +252,35 @@ TEST_F(LifecycleTest, PauseReachesActiveBehavioursOnly) {
     h.world().BroadcastApplicationPause(false);
     EXPECT_EQ(TakeEvents(), (Events{"on.Pause", "on.Resume"}));
 }
+
+TEST_F(LifecycleTest, DestroyingImmediatelyDuringUpdateSkipsNoOtherBehaviour) {
+    struct Killer : Behaviour {
+        GameObject* victim = nullptr;
+        void Update() override {
+            if (IsAlive(victim)) DestroyImmediate(victim);
+            victim = nullptr;
+        }
+    };
+    // The victim made before its killer, so that it has already had its Update when it goes.
+    for (bool victimFirst : {true, false}) {
+        SCOPED_TRACE(victimFirst ? "victim updated before" : "victim not yet updated");
+        auto makeVictim = [] {
+            GameObject* v = GameObject::Create("victim");
+            v->AddComponent<Recorder>("victim");
+            return v;
+        };
+        GameObject* victim = victimFirst ? makeVictim() : nullptr;
+        auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
+        killer->victim = victim ? victim : makeVictim();
+        GameObject::Create("bystander")->AddComponent<Recorder>("bystander");
+        TakeEvents();
+        h.Step();
+        auto events = TakeEvents();
+        EXPECT_NE(std::find(events.begin(), events.end(), "bystander.Update"), events.end());
+        EXPECT_NE(std::find(events.begin(), events.end(), "bystander.LateUpdate"), events.end());
+        EXPECT_EQ(std::count(events.begin(), events.end(), "victim.OnDestroy"), 1);
+        Destroy(killer->gameObject());
+        Destroy(GameObject::Find("bystander"));
+        h.Step();
+    }
+}
