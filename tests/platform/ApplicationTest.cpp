@@ -52,6 +52,17 @@ TEST_F(ApplicationTest, LanguageFromLocaleOrName) {
 }
 
 TEST_F(ApplicationTest, LanguageFromTheEnvironment) {
+    // Put back what the run had, for the tests after this one.
+    struct Saved {
+        std::vector<std::pair<std::string, std::optional<std::string>>> vars;
+        Saved() {
+            for (const char* n : {"LC_ALL", "LC_MESSAGES", "LANG"})
+                vars.emplace_back(n, getenv(n) ? std::optional<std::string>(getenv(n)) : std::nullopt);
+        }
+        ~Saved() {
+            for (auto& [n, v] : vars) v ? setenv(n.c_str(), v->c_str(), 1) : unsetenv(n.c_str());
+        }
+    } saved;
     setenv("LC_ALL", "", 1);
     setenv("LC_MESSAGES", "ja_JP.UTF-8", 1);
     setenv("LANG", "en_US.UTF-8", 1);
