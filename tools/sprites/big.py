@@ -139,20 +139,22 @@ def big_side_base(doc):
 def big_side_part(doc, q):
     """One quarter of the big crate (q: 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right)."""
     w = P.WOOD
+    # The lower quarters are drawn flipped, so their light comes from the other end of the box.
+    lin = (lambda stops, **kw: doc.linear(stops, y1=1, y2=0, **kw)) if q >= 3 else doc.linear
     items = [path("M3 15 Q3 3 15 3 L80 3 L80 80 L3 80 Z", fill="#000000", fill_opacity=0.28, transform="translate(0 2.5)"),
-             path("M3 15 Q3 3 15 3 L80 3 L80 80 L3 80 Z", fill=doc.linear([(0, w["light"]), (0.6, w["base"]), (1, w["dark"])]),
+             path("M3 15 Q3 3 15 3 L80 3 L80 80 L3 80 Z", fill=lin([(0, w["light"]), (0.6, w["base"]), (1, w["dark"])]),
                   stroke=w["line"], stroke_width=3, stroke_linejoin="round"),
-             path("M13 17 Q13 13 17 13 L80 13 L80 80 L13 80 Z", fill=doc.linear([(0, w["light"]), (1, w["base"])], x2=0.3),
+             path("M13 17 Q13 13 17 13 L80 13 L80 80 L13 80 Z", fill=lin([(0, w["light"]), (1, w["base"])], x2=0.3),
                   stroke=w["line"], stroke_width=1.6, stroke_opacity=0.8)]
     for x in (30, 48, 66):
         items.append(path(f"M{x} 14 L{x} 80", stroke=w["grain"], stroke_width=1.6, stroke_opacity=0.8))
-    items += [path(poly_d([(14, 66), (66, 14), (76, 22), (24, 76)]), fill=doc.linear([(0, w["light"]), (1, w["base"])]),
+    items += [path(poly_d([(14, 66), (66, 14), (76, 22), (24, 76)]), fill=lin([(0, w["light"]), (1, w["base"])]),
                    stroke=w["line"], stroke_width=1.8, stroke_linejoin="round"),
               path("M3 30 L3 15 Q3 3 15 3 L30 3 L30 12 L15 12 Q12 12 12 15 L12 30 Z",
-                   fill=doc.linear([(0, P.STEEL["light"]), (1, P.STEEL["dark"])]), stroke=P.STEEL["line"], stroke_width=1.6),
+                   fill=lin([(0, P.STEEL["light"]), (1, P.STEEL["dark"])]), stroke=P.STEEL["line"], stroke_width=1.6),
               circle(8, 8, 2.4, fill=P.STEEL["dark"]),
               # a quarter of the gold medallion in the crate's middle
-              path("M80 56 A24 24 0 0 0 56 80 L80 80 Z", fill=doc.linear([(0, P.GOLD["light"]), (1, P.GOLD["dark"])]),
+              path("M80 56 A24 24 0 0 0 56 80 L80 80 Z", fill=lin([(0, P.GOLD["light"]), (1, P.GOLD["dark"])]),
                    stroke=P.GOLD["line"], stroke_width=2),
               path("M80 66 A14 14 0 0 0 66 80", fill="none", stroke=P.GOLD["line"], stroke_width=1.4, stroke_opacity=0.7)]
     flips = {1: "", 2: "translate(80 0) scale(-1 1)", 3: "translate(0 80) scale(1 -1)", 4: "translate(80 80) scale(-1 -1)"}
@@ -194,8 +196,10 @@ def big_direction_base(doc):
 def big_direction_part(doc, side):
     """An armour plate on one outer edge of a cell, with a chevron pointing the side it is hit from."""
     w, h = 76, 20
+    # gradient ends chosen so that, once turned, the plate is lit from the top like everything else
+    x1, y1, x2, y2 = {"UP": (0, 0, 0, 1), "DOWN": (0, 1, 0, 0), "LEFT": (1, 0, 0, 0), "RIGHT": (0, 0, 1, 0)}[side]
     items = [rect(2, 3.5, w - 4, h - 5, rx=6, fill="#000000", fill_opacity=0.3),
-             rect(2, 2, w - 4, h - 5, rx=6, fill=doc.linear([(0, "#F2F6FF"), (0.5, "#9CB0E0"), (1, "#4E62A0")]),
+             rect(2, 2, w - 4, h - 5, rx=6, fill=doc.linear([(0, "#F2F6FF"), (0.5, "#9CB0E0"), (1, "#4E62A0")], x1=x1, y1=y1, x2=x2, y2=y2),
                   stroke="#121838", stroke_width=2.2),
              circle(10, 9.5, 2.4, fill="#4E62A0"), circle(w - 10, 9.5, 2.4, fill="#4E62A0"),
              path(poly_d([(w / 2 - 9, 13), (w / 2, 5), (w / 2 + 9, 13)], close=False), fill="none", stroke="#FFFFFF",

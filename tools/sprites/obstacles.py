@@ -441,7 +441,7 @@ def chameleon_base(doc):
     """The chameleon itself, in neutral skin; its colour patch is a separate sprite on its back."""
     skin = doc.linear([(0, CHAM["light"]), (0.5, CHAM["base"]), (1, CHAM["dark"])])
     line = CHAM["line"]
-    tail = "M58 56 Q76 58 74 42 Q72 30 62 32 Q54 34 58 42 Q60 47 65 44"
+    tail = "M60 52 Q78 52 76 37 Q74 26 65 28 Q58 31 62 38 Q65 42 69 38"
     out = [ellipse(42, 70, 28, 5, fill="#000000", fill_opacity=0.22),
            path(tail, fill="none", stroke=line, stroke_width=9.5, stroke_linecap="round"),
            path(tail, fill="none", stroke=CHAM["base"], stroke_width=6, stroke_linecap="round")]
