@@ -292,10 +292,14 @@ void FillBoardSpriteTables(SpriteContainer& sprites) {
 class GameSceneOpener : public engine::Behaviour {
 public:
     void Start() override {
+        // Opened directly (a developer switch), the scene loads what start-up would have.
         if (!DataContainer::GetInstance()) {
-            GameObject* kept = GameObject::Create("DataContainer");
-            kept->AddComponent<DataContainer>();
+            GameObject* kept = GameObject::Create("Don'tDestroy");
+            auto* data = kept->AddComponent<DataContainer>();
             engine::DontDestroyOnLoad(kept);
+            data->LoadBaseMapData();
+            data->LoadObstacleData();
+            data->LoadMapData(StageManager::StageNumber);
         }
         if (auto* pool = DynamicObjectPool::GetInstance()) pool->Init();
         OpenStage();
