@@ -345,6 +345,7 @@ const std::vector<std::string>& GameTemplateNames() {
 
 void RegisterGameTemplates() {
     using engine::Templates;
+    if (Templates::Has("GameTile")) return;
     Templates::Register("GameTile", BuildCell);
     Templates::Register("NormalBlock", BuildBlock<NormalBlock>);
     for (const char* name : {"ObstacleBlock", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "DuckPond", "Actiniaria",

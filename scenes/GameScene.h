@@ -19,7 +19,7 @@ namespace scenes {
 
 inline constexpr const char* kGameScene = "GameScene";
 
-// Registers "GameScene" and the templates its pool makes.
+// Registers "GameScene" and the templates its pool makes (once; later calls keep them).
 void RegisterGameScene();
 void RegisterGameTemplates();
 // The templates the game scene's pool holds.

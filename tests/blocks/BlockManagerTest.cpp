@@ -70,7 +70,10 @@ TEST(BlockManagerTest, BlocksAreMadeUnsetRegisteredAndReusedAfterClear) {
     engine::Templates::Register("ObstacleBlock", [](engine::GameObject&) {});
     EXPECT_EQ(m.GetGameBlockOrNull(EID::ICE), nullptr);
     EXPECT_EQ(m.BlockCount(), 0u);
-    scenes::RegisterGameTemplates();
+    engine::Templates::Register("ObstacleBlock", [](engine::GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>();
+        g.AddComponent<ObstacleBlock>();
+    });
 }
 
 TEST(BlockManagerTest, KindTablesAndQueries) {
