@@ -1,0 +1,325 @@
+#include "platform/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+SDL_BlendMode SdlBlend(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+bool EndsWithSvg(const std::string& f) {
+    if (f.size() < 4) return false;
+    std::string ext = f.substr(f.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".svg";
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : r_(renderer) {
+    textures_.push_back(nullptr);  // ids start at 1
+    sizes_.push_back({});
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (SDL_Texture* t : textures_)
+        if (t) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : {capture_tex_, mask_tex_, layer_tex_, compose_tex_})
+        if (t) SDL_DestroyTexture(t);
+}
+
+Vector2Int SdlRenderBackend::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    return {w, h};
+}
+
+TextureId SdlRenderBackend::LoadTexture(const std::string& file, int width, int height) {
+    SDL_Surface* s = nullptr;
+    if (EndsWithSvg(file)) {
+        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+            s = IMG_LoadSizedSVG_RW(rw, std::max(width, 0), std::max(height, 0));
+            SDL_RWclose(rw);
+        }
+    } else {
+        s = IMG_Load(file.c_str());
+    }
+    if (!s) {
+        Debug::LogWarning("picture ", file, " could not be read: ", IMG_GetError());
+        return kNoTexture;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+    if (!t) {
+        Debug::LogWarning("picture ", file, " could not become a texture: ", SDL_GetError());
+        return kNoTexture;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    textures_.push_back(t);
+    sizes_.push_back({w, h});
+    return TextureId(textures_.size() - 1);
+}
+
+TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0) return kNoTexture;
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) {
+        Debug::LogWarning("texture ", width, "x", height, " could not be made: ", SDL_GetError());
+        return kNoTexture;
+    }
+    std::vector<uint8_t> zeros;
+    if (!rgba) {
+        zeros.assign(size_t(width) * size_t(height) * 4, 0);
+        rgba = zeros.data();
+    }
+    SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    // Reuse a free slot so that ids stay small as texts come and go.
+    for (size_t i = 1; i < textures_.size(); ++i)
+        if (!textures_[i]) {
+            textures_[i] = t;
+            sizes_[i] = {width, height};
+            return TextureId(i);
+        }
+    textures_.push_back(t);
+    sizes_.push_back({width, height});
+    return TextureId(textures_.size() - 1);
+}
+
+void SdlRenderBackend::DestroyTexture(TextureId id) {
+    if (id <= 0 || size_t(id) >= textures_.size() || !textures_[size_t(id)]) return;
+    SDL_DestroyTexture(textures_[size_t(id)]);
+    textures_[size_t(id)] = nullptr;
+}
+
+Vector2Int SdlRenderBackend::TextureSize(TextureId id) const {
+    if (id <= 0 || size_t(id) >= sizes_.size() || !textures_[size_t(id)]) return {};
+    return sizes_[size_t(id)];
+}
+
+SDL_Texture* SdlRenderBackend::Target(SDL_Texture*& slot, Vector2Int size, bool streaming) {
+    int w = 0, h = 0;
+    if (slot) SDL_QueryTexture(slot, nullptr, nullptr, &w, &h);
+    if (!slot || w != size.x || h != size.y) {
+        if (slot) SDL_DestroyTexture(slot);
+        slot = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888,
+                                 streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (!slot) Debug::LogError("render target ", size.x, "x", size.y, " could not be made: ", SDL_GetError());
+        else SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+    }
+    return slot;
+}
+
+void SdlRenderBackend::UseTarget(SDL_Texture* target) {
+    SDL_SetRenderTarget(r_, target);
+    if (clipped_ && !clipEmpty_) {
+        SDL_Rect rc{clip_.x, clip_.y, clip_.width, clip_.height};
+        SDL_RenderSetClipRect(r_, &rc);
+    } else {
+        SDL_RenderSetClipRect(r_, nullptr);
+    }
+}
+
+void SdlRenderBackend::BeginFrame() {
+    targetSize_ = OutputSize();
+    captureWritten_ = false;
+    capturing_ = !capture_.empty();
+    base_ = capturing_ ? Target(capture_tex_, targetSize_) : nullptr;
+    if (capturing_ && !base_) capturing_ = false;
+    mode_ = Mode::Frame;
+    clipped_ = false;
+    UseTarget(base_);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+}
+
+void SdlRenderBackend::SetClip(const PixelRect* rect) {
+    clipped_ = rect != nullptr;
+    clipEmpty_ = rect && (rect->width <= 0 || rect->height <= 0);
+    if (rect) clip_ = *rect;
+    UseTarget(mode_ == Mode::Frame ? base_ : mode_ == Mode::Mask ? mask_tex_ : layer_tex_);
+}
+
+void SdlRenderBackend::Touch(float x, float y) {
+    touchX0_ = std::min(touchX0_, x);
+    touchY0_ = std::min(touchY0_, y);
+    touchX1_ = std::max(touchX1_, x);
+    touchY1_ = std::max(touchY1_, y);
+}
+
+PixelRect SdlRenderBackend::TouchedArea() const {
+    if (touchX1_ < touchX0_) return {};
+    int x0 = std::max(0, int(std::floor(touchX0_)) - 1), y0 = std::max(0, int(std::floor(touchY0_)) - 1);
+    int x1 = std::min(targetSize_.x, int(std::ceil(touchX1_)) + 1);
+    int y1 = std::min(targetSize_.y, int(std::ceil(touchY1_)) + 1);
+    if (clipped_) {
+        x0 = std::max(x0, clip_.x), y0 = std::max(y0, clip_.y);
+        x1 = std::min(x1, clip_.x + clip_.width), y1 = std::min(y1, clip_.y + clip_.height);
+    }
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlRenderBackend::Fill(const PixelRect& rect, Color c) {
+    if (clipEmpty_) return;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_Rect rc{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRect(r_, &rc);
+    if (mode_ != Mode::Frame) {
+        Touch(float(rect.x), float(rect.y));
+        Touch(float(rect.x + rect.width), float(rect.y + rect.height));
+    }
+}
+
+void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                                     BlendMode blend) {
+    if (clipEmpty_ || vertices.empty() || indices.empty()) return;
+    SDL_Texture* t = nullptr;
+    if (texture > 0 && size_t(texture) < textures_.size()) t = textures_[size_t(texture)];
+    std::vector<SDL_Vertex> v(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& s = vertices[i];
+        v[i].position = {s.position.x, s.position.y};
+        v[i].color = {Channel(s.color.r), Channel(s.color.g), Channel(s.color.b), Channel(s.color.a)};
+        v[i].tex_coord = {s.uv.x, s.uv.y};
+        if (mode_ != Mode::Frame) Touch(s.position.x, s.position.y);
+    }
+    if (t) SDL_SetTextureBlendMode(t, SdlBlend(blend));
+    else SDL_SetRenderDrawBlendMode(r_, SdlBlend(blend));
+    SDL_RenderGeometry(r_, t, v.data(), int(v.size()), indices.data(), int(indices.size()));
+}
+
+void SdlRenderBackend::BeginMask(float alphaCutoff) {
+    cutoff_ = alphaCutoff;
+    if (!Target(mask_tex_, targetSize_)) return;
+    mode_ = Mode::Mask;
+    UseTarget(mask_tex_);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    touchX0_ = touchY0_ = 1e9f;
+    touchX1_ = touchY1_ = -1e9f;
+}
+
+void SdlRenderBackend::EndMask() {
+    if (mode_ != Mode::Mask) return;
+    mask_.assign(size_t(targetSize_.x) * size_t(targetSize_.y), 0);
+    const PixelRect a = TouchedArea();
+    if (a.width > 0) {
+        std::vector<uint32_t> px(size_t(a.width) * size_t(a.height));
+        SDL_Rect rc{a.x, a.y, a.width, a.height};
+        if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, px.data(), a.width * 4) == 0) {
+            const uint32_t limit = uint32_t(std::lround(std::clamp(cutoff_, 0.f, 1.f) * 255.f));
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x)
+                    if ((px[size_t(y) * size_t(a.width) + size_t(x)] >> 24) > limit)
+                        mask_[size_t(a.y + y) * size_t(targetSize_.x) + size_t(a.x + x)] = 1;
+        }
+    }
+    mode_ = Mode::Frame;
+    UseTarget(base_);
+}
+
+void SdlRenderBackend::BeginMaskedLayer(SpriteMaskInteraction interaction) {
+    layerMode_ = interaction;
+    if (!Target(layer_tex_, targetSize_)) return;
+    if (mask_.size() != size_t(targetSize_.x) * size_t(targetSize_.y)) mask_.assign(size_t(targetSize_.x) * size_t(targetSize_.y), 0);
+    mode_ = Mode::Layer;
+    UseTarget(layer_tex_);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    touchX0_ = touchY0_ = 1e9f;
+    touchX1_ = touchY1_ = -1e9f;
+}
+
+void SdlRenderBackend::EndMaskedLayer() {
+    if (mode_ != Mode::Layer) return;
+    const PixelRect a = TouchedArea();
+    std::vector<uint32_t> px;
+    if (a.width > 0) {
+        px.resize(size_t(a.width) * size_t(a.height));
+        SDL_Rect rc{a.x, a.y, a.width, a.height};
+        if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, px.data(), a.width * 4) != 0) px.clear();
+    }
+    mode_ = Mode::Frame;
+    UseTarget(base_);
+    if (px.empty() || !Target(compose_tex_, targetSize_, true)) return;
+    const bool inside = layerMode_ == SpriteMaskInteraction::VisibleInsideMask;
+    // The layer holds premultiplied colour (drawn over transparent); keep the masked pixels as straight alpha.
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            uint32_t& p = px[size_t(y) * size_t(a.width) + size_t(x)];
+            const uint32_t alpha = p >> 24;
+            const bool covered = mask_[size_t(a.y + y) * size_t(targetSize_.x) + size_t(a.x + x)] != 0;
+            if (alpha == 0 || covered != inside) {
+                p = 0;
+                continue;
+            }
+            auto un = [alpha](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + alpha / 2) / alpha); };
+            p = alpha << 24 | un((p >> 16) & 0xFF) << 16 | un((p >> 8) & 0xFF) << 8 | un(p & 0xFF);
+        }
+    SDL_Rect rc{a.x, a.y, a.width, a.height};
+    SDL_UpdateTexture(compose_tex_, &rc, px.data(), a.width * 4);
+    SDL_SetTextureBlendMode(compose_tex_, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(r_, compose_tex_, &rc, &rc);
+}
+
+std::vector<uint8_t> SdlRenderBackend::ReadPixels() {
+    const Vector2Int s = OutputSize();
+    std::vector<uint8_t> out(size_t(s.x) * size_t(s.y) * 4);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), s.x * 4);
+    return out;
+}
+
+bool SdlRenderBackend::WriteCapture() {
+    const Vector2Int s = targetSize_;
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, s.x, s.y, 24, SDL_PIXELFORMAT_RGB24);
+    if (!surf) return false;
+    SDL_RenderSetClipRect(r_, nullptr);
+    const bool read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGB24, surf->pixels, surf->pitch) == 0;
+    const std::string tmp = capture_ + ".part";
+    bool ok = read && IMG_SavePNG(surf, tmp.c_str()) == 0;
+    SDL_FreeSurface(surf);
+    std::error_code ec;
+    if (ok) std::filesystem::rename(tmp, capture_, ec);
+    if (!ok || ec) {
+        const std::string why = !read ? SDL_GetError() : !ok ? IMG_GetError() : ec.message();
+        std::filesystem::remove(tmp, ec);
+        Debug::LogError("screenshot ", capture_, " could not be written: ", why);
+        return false;
+    }
+    Debug::Log("screenshot written to ", capture_);
+    return true;
+}
+
+void SdlRenderBackend::EndFrame() {
+    if (capturing_) {
+        captureWritten_ = WriteCapture();
+        capture_.clear();
+        capturing_ = false;
+        SDL_SetRenderTarget(r_, nullptr);
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetTextureBlendMode(capture_tex_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r_, capture_tex_, nullptr, nullptr);
+        SDL_SetTextureBlendMode(capture_tex_, SDL_BLENDMODE_BLEND);
+        base_ = nullptr;
+    }
+    SDL_RenderPresent(r_);
+}
+
+}  // namespace engine
