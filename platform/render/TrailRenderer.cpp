@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/render/LineStrip.h"
 
 namespace engine {
@@ -10,6 +12,11 @@ namespace engine {
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) return {};
     return points_[size_t(index)].position;
+}
+
+void TrailRenderer::AddPosition(Vector3 position, float age) {
+    const double now = gameObject() ? gameObject()->world().clock().time : 0;
+    points_.push_back({{position.x, position.y}, now - double(age)});
 }
 
 void TrailRenderer::Sample(double now) {

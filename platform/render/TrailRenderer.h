@@ -17,6 +17,8 @@ public:
     bool emitting = true;
 
     void Clear() { points_.clear(); }
+    // Adds a point the object passed `age` seconds ago (older points first).
+    void AddPosition(Vector3 position, float age = 0);
     int positionCount() const { return int(points_.size()); }
     Vector3 GetPosition(int index) const;
 

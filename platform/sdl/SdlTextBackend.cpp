@@ -132,8 +132,10 @@ void SdlTextBackend::DrawLine(std::vector<uint8_t>& canvas, int width, int heigh
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(s);
             if (argb) {
+                // An outlined glyph sits `outline` pixels into its larger surface.
+                TTF_Font* plain = Font(run.face, pixels, bold, 0);
                 const int ox = int(std::lround(x)) - outline;
-                const int oy = int(std::lround(baseline)) - TTF_FontAscent(f);
+                const int oy = int(std::lround(baseline)) - TTF_FontAscent(plain ? plain : f) - outline;
                 for (int y = 0; y < argb->h; ++y) {
                     const int cy = oy + y;
                     if (cy < 0 || cy >= height) continue;
