@@ -186,18 +186,50 @@ void SdlRenderBackend::Fill(const PixelRect& rect, Color c) {
     }
 }
 
+// An upright, unmirrored textured rectangle in one colour draws as a copy, which SDL's software renderer does
+// twice as fast as triangles (turned or mirrored copies are slower there than triangles).
+bool SdlRenderBackend::DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const Vertex> v, std::span<const int> idx,
+                                  BlendMode blend) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (!t || v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), kQuad)) return false;
+    if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
+    // Corners bottom-left, bottom-right, top-right, top-left, upright: x grows along the bottom, y falls up the side.
+    const Vector2 bl = v[0].position, br = v[1].position, tr = v[2].position, tl = v[3].position;
+    constexpr float eps = 1e-3f;
+    if (std::fabs(bl.y - br.y) > eps || std::fabs(tl.y - tr.y) > eps || std::fabs(bl.x - tl.x) > eps ||
+        std::fabs(br.x - tr.x) > eps || br.x <= bl.x || tl.y >= bl.y)
+        return false;
+    const float u0 = v[0].uv.x, u1 = v[1].uv.x, v0 = v[3].uv.y, v1 = v[0].uv.y;
+    if (v[3].uv.x != u0 || v[2].uv.x != u1 || v[1].uv.y != v1 || v[2].uv.y != v0 || u1 <= u0 || v1 <= v0) return false;
+    const Vector2Int size = sizes_[size_t(id)];
+    const SDL_Rect src{int(std::lround(u0 * float(size.x))), int(std::lround(v0 * float(size.y))),
+                       int(std::lround((u1 - u0) * float(size.x))), int(std::lround((v1 - v0) * float(size.y)))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    const SDL_FRect dst{tl.x, tl.y, br.x - bl.x, bl.y - tl.y};
+    const Color col = v[0].color;
+    SDL_SetTextureColorMod(t, Channel(col.r), Channel(col.g), Channel(col.b));
+    SDL_SetTextureAlphaMod(t, Channel(col.a));
+    SDL_SetTextureBlendMode(t, SdlBlend(blend));
+    SDL_RenderCopyF(r_, t, &src, &dst);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    return true;
+}
+
 void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                      BlendMode blend) {
     if (clipEmpty_ || vertices.empty() || indices.empty()) return;
     SDL_Texture* t = nullptr;
     if (texture > 0 && size_t(texture) < textures_.size()) t = textures_[size_t(texture)];
+    if (mode_ != Mode::Frame)
+        for (const Vertex& s : vertices) Touch(s.position.x, s.position.y);
+    if (DrawAsCopy(t, texture, vertices, indices, blend)) return;
     std::vector<SDL_Vertex> v(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& s = vertices[i];
         v[i].position = {s.position.x, s.position.y};
         v[i].color = {Channel(s.color.r), Channel(s.color.g), Channel(s.color.b), Channel(s.color.a)};
         v[i].tex_coord = {s.uv.x, s.uv.y};
-        if (mode_ != Mode::Frame) Touch(s.position.x, s.position.y);
     }
     if (t) SDL_SetTextureBlendMode(t, SdlBlend(blend));
     else SDL_SetRenderDrawBlendMode(r_, SdlBlend(blend));

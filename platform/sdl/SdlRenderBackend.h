@@ -45,6 +45,7 @@ private:
     enum class Mode { Frame, Mask, Layer };
     SDL_Texture* Target(SDL_Texture*& slot, Vector2Int size, bool streaming = false);
     void UseTarget(SDL_Texture* target);
+    bool DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const Vertex> v, std::span<const int> idx, BlendMode blend);
     void Touch(float x, float y);
     PixelRect TouchedArea() const;
     bool WriteCapture();
