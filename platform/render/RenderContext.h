@@ -3,11 +3,13 @@
 // camera pass (y up), screen pixels for an overlay pass (view pixels, origin bottom-left, y up). Positions
 // given to every call are in that space.
 //
-// The UI layer draws in an overlay pass (RenderSystem::AddOverlay):
+// The UI layer draws in an overlay pass (RenderSystem::AddOverlay), after every camera:
 //   - images: DrawSpriteQuad with the four corners of the rect (and a uv rect for fills and slices), or
-//     DrawTriangles for radial fills;
-//   - text: ITextBackend::Render for a TextImage, then DrawText with a map from image pixels to the space;
-//   - rect masks: PushClip / PopClip with an axis-aligned rect.
+//     DrawTriangles with TextureOf(sprite) for radial fills; a material brings its tint and effect;
+//   - text: context.text()->Render(text, style) gives a TextImage; to put its text block's top-left corner
+//     at screen point (x, y): DrawText(*image, {1, 0, 0, -1, x - image->padding, y + image->padding}, colors)
+//     (image pixels run down, screen pixels up); Measure gives the block's size for layout;
+//   - rect masks: PushClip / PopClip with an axis-aligned rect (nested clips intersect).
 #include <span>
 #include <vector>
 

@@ -60,7 +60,8 @@ std::unique_ptr<SdlContext> SdlContext::CreateWindowed(const SdlWindowOptions& o
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(c->renderer_, &info) == 0) Debug::Log("drawing with the ", info.name, " renderer");
+    if (SDL_GetRendererInfo(c->renderer_, &info) == 0)
+        Debug::Log("drawing with the ", info.name, " renderer on the ", SDL_GetCurrentVideoDriver(), " video driver");
 
     if (o.audio) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {

@@ -236,32 +236,42 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
     SDL_RenderGeometry(r_, t, v.data(), int(v.size()), indices.data(), int(indices.size()));
 }
 
-void SdlRenderBackend::BeginMask(float alphaCutoff) {
-    cutoff_ = alphaCutoff;
-    if (!Target(mask_tex_, targetSize_)) return;
-    mode_ = Mode::Mask;
-    UseTarget(mask_tex_);
+// Starts drawing into a cleared offscreen target, tracking the area the draws touch.
+void SdlRenderBackend::BeginOffscreen(SDL_Texture* target, Mode mode) {
+    mode_ = mode;
+    UseTarget(target);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
     SDL_RenderClear(r_);
     touchX0_ = touchY0_ = 1e9f;
     touchX1_ = touchY1_ = -1e9f;
 }
 
+// Reads back the touched area of the current target (ARGB); empty when nothing was touched.
+std::vector<uint32_t> SdlRenderBackend::ReadTouched(PixelRect& area) {
+    area = TouchedArea();
+    std::vector<uint32_t> px;
+    if (area.width <= 0) return px;
+    px.resize(size_t(area.width) * size_t(area.height));
+    SDL_Rect rc{area.x, area.y, area.width, area.height};
+    if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, px.data(), area.width * 4) != 0) px.clear();
+    return px;
+}
+
+void SdlRenderBackend::BeginMask(float alphaCutoff) {
+    cutoff_ = alphaCutoff;
+    if (Target(mask_tex_, targetSize_)) BeginOffscreen(mask_tex_, Mode::Mask);
+}
+
 void SdlRenderBackend::EndMask() {
     if (mode_ != Mode::Mask) return;
     mask_.assign(size_t(targetSize_.x) * size_t(targetSize_.y), 0);
-    const PixelRect a = TouchedArea();
-    if (a.width > 0) {
-        std::vector<uint32_t> px(size_t(a.width) * size_t(a.height));
-        SDL_Rect rc{a.x, a.y, a.width, a.height};
-        if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, px.data(), a.width * 4) == 0) {
-            const uint32_t limit = uint32_t(std::lround(std::clamp(cutoff_, 0.f, 1.f) * 255.f));
-            for (int y = 0; y < a.height; ++y)
-                for (int x = 0; x < a.width; ++x)
-                    if ((px[size_t(y) * size_t(a.width) + size_t(x)] >> 24) > limit)
-                        mask_[size_t(a.y + y) * size_t(targetSize_.x) + size_t(a.x + x)] = 1;
-        }
-    }
+    PixelRect a;
+    const std::vector<uint32_t> px = ReadTouched(a);
+    const uint32_t limit = uint32_t(std::lround(std::clamp(cutoff_, 0.f, 1.f) * 255.f));
+    for (int y = 0; y < a.height && !px.empty(); ++y)
+        for (int x = 0; x < a.width; ++x)
+            if ((px[size_t(y) * size_t(a.width) + size_t(x)] >> 24) > limit)
+                mask_[size_t(a.y + y) * size_t(targetSize_.x) + size_t(a.x + x)] = 1;
     mode_ = Mode::Frame;
     UseTarget(base_);
 }
@@ -269,24 +279,15 @@ void SdlRenderBackend::EndMask() {
 void SdlRenderBackend::BeginMaskedLayer(SpriteMaskInteraction interaction) {
     layerMode_ = interaction;
     if (!Target(layer_tex_, targetSize_)) return;
-    if (mask_.size() != size_t(targetSize_.x) * size_t(targetSize_.y)) mask_.assign(size_t(targetSize_.x) * size_t(targetSize_.y), 0);
-    mode_ = Mode::Layer;
-    UseTarget(layer_tex_);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-    SDL_RenderClear(r_);
-    touchX0_ = touchY0_ = 1e9f;
-    touchX1_ = touchY1_ = -1e9f;
+    const size_t pixels = size_t(targetSize_.x) * size_t(targetSize_.y);
+    if (mask_.size() != pixels) mask_.assign(pixels, 0);
+    BeginOffscreen(layer_tex_, Mode::Layer);
 }
 
 void SdlRenderBackend::EndMaskedLayer() {
     if (mode_ != Mode::Layer) return;
-    const PixelRect a = TouchedArea();
-    std::vector<uint32_t> px;
-    if (a.width > 0) {
-        px.resize(size_t(a.width) * size_t(a.height));
-        SDL_Rect rc{a.x, a.y, a.width, a.height};
-        if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, px.data(), a.width * 4) != 0) px.clear();
-    }
+    PixelRect a;
+    std::vector<uint32_t> px = ReadTouched(a);
     mode_ = Mode::Frame;
     UseTarget(base_);
     if (px.empty() || !Target(compose_tex_, targetSize_, true)) return;

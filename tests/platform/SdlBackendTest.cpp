@@ -125,3 +125,34 @@ TEST_F(SdlBackendTest, TheFontChainCoversEveryScriptOfTheGame) {
         EXPECT_EQ(text.Render(sample, style), image);  // cached while held
     }
 }
+
+TEST(SdlLetterboxTest, ASquareWindowShowsTheViewBetweenBlackBars) {
+    auto sdl = SdlContext::CreateOffscreen({1000, 1000});
+    ASSERT_TRUE(sdl);
+    World* previous = World::CurrentOrNull();
+    {
+        World world;
+        World::SetCurrent(&world);
+        Presentation::Install(world, sdl->MakeBackends());
+        auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+        cam->backgroundColor = Color::blue();
+        auto* dot = GameObject::Create("dot")->AddComponent<SpriteRenderer>();
+        dot->sprite = Plain("test/dot", 20, 20);
+        dot->color = Color::red();
+        dot->transform()->SetLocalPosition({3.5f, 6.3f, 0});  // near the view's top-right corner
+        world.Step(1.f / 60);
+        auto& backend = dynamic_cast<SdlRenderBackend&>(Presentation::Find(world)->renderBackend());
+        const std::vector<uint8_t> px = backend.ReadPixels();
+        auto at = [&](int x, int y) {
+            const size_t i = (size_t(y) * 1000 + size_t(x)) * 4;
+            return std::array<int, 3>{px[i], px[i + 1], px[i + 2]};
+        };
+        EXPECT_EQ(at(100, 500), (std::array<int, 3>{0, 0, 0}));    // bar
+        EXPECT_EQ(at(900, 500), (std::array<int, 3>{0, 0, 0}));    // bar
+        EXPECT_EQ(at(500, 500), (std::array<int, 3>{0, 0, 255}));  // view
+        // 3.5 units right of centre at 1000/1280 pixels a hundredth of a unit, from window x 500; 0.1 below the top.
+        const int x = int(500 + 3.5f * 100 * 1000.f / 1280), y = int(0.1f * 100 * 1000.f / 1280);
+        EXPECT_EQ(at(x, y + 1), (std::array<int, 3>{255, 0, 0}));
+    }
+    World::SetCurrent(previous);
+}
