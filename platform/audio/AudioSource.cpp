@@ -8,11 +8,10 @@ namespace engine {
 
 AudioSource::~AudioSource() = default;
 
-AudioSystem* AudioSource::system() const {
-    return gameObject() && !IsDestroyed() ? AudioSystem::Find(gameObject()->world()) : nullptr;
-}
+AudioSystem* AudioSource::system() const { return gameObject() ? AudioSystem::Find(gameObject()->world()) : nullptr; }
 
 void AudioSource::Play() {
+    if (IsDestroyed()) return;
     if (AudioSystem* a = system()) return a->Play(*this);
     playing_ = clip != nullptr;
     paused_ = false;
@@ -34,10 +33,11 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
-    if (AudioSystem* a = system()) a->PlayOneShot(*this, oneShot, volumeScale);
+    if (AudioSystem* a = system(); a && !IsDestroyed()) a->PlayOneShot(*this, oneShot, volumeScale);
 }
 
 bool AudioSource::isPlaying() const {
+    if (IsDestroyed()) return false;
     if (AudioSystem* a = system()) return a->IsPlaying(*this);
     return playing_ && !paused_;
 }

@@ -98,6 +98,8 @@ TEST_F(AudioTest, ASourceOnADestroyedObjectStops) {
     s->PlayOneShot(Clip("blip", 5));
     h.ClearAudioCalls();
     Destroy(s->gameObject());
+    EXPECT_FALSE(s->isPlaying());
+    s->Play();  // reads as destroyed at once: nothing more plays
     h.Step();
     const auto& calls = h.audioCalls();
     ASSERT_EQ(calls.size(), 2u);
