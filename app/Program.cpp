@@ -8,6 +8,8 @@
 #include "platform/math/Random.h"
 #include "platform/presentation/Presentation.h"
 #include "platform/sdl/SdlContext.h"
+#include "platform/services/Application.h"
+#include "platform/services/PlayerPrefs.h"
 #include "platform/services/Resources.h"
 #include "scenes/Scenes.h"
 
@@ -24,6 +26,19 @@ Program::~Program() {
     world_.reset();
     sdl_.reset();
     engine::World::SetCurrent(nullptr);
+}
+
+void Program::ApplyOptions() {
+    using namespace engine;
+    const uint64_t seed =
+        options_.seed.value_or(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::InitState(seed);
+    if (!options_.seed) Debug::LogDebug("random seed ", seed, " (repeat the run with --seed)");
+    if (!options_.resources.empty()) Resources::SetRoot(options_.resources);
+    if (!options_.dataDir.empty()) PlayerPrefs::SetDataDir(options_.dataDir);
+    Application::SetHeadless(options_.headless);
+    Application::SetOffline(options_.offline);
+    if (!options_.lang.empty()) Application::SetSystemLanguage(options_.lang);
 }
 
 bool Program::StartPresentation() {
@@ -43,11 +58,14 @@ bool Program::StartPresentation() {
     return true;
 }
 
-// Sleeps to the next 1/60 s mark; after a stall it starts counting again from now rather than rushing.
+// Sleeps to the next frame mark of the target frame rate; after a stall, or when the rate changes, it starts
+// counting again from now rather than rushing.
 void Program::Pace(int64_t frame) {
-    const auto due = paceStart_ + std::chrono::microseconds(int64_t(double(frame - paceBase_ + 1) * 1e6 / 60.0));
+    const int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+    const auto due = paceStart_ + std::chrono::microseconds(int64_t(double(frame - paceBase_ + 1) * 1e6 / paceFps_));
     const auto now = std::chrono::steady_clock::now();
-    if (now > due + std::chrono::milliseconds(100)) {
+    if (fps != paceFps_ || now > due + std::chrono::milliseconds(100)) {
+        paceFps_ = fps;
         paceStart_ = now;
         paceBase_ = frame + 1;
         return;
@@ -57,8 +75,7 @@ void Program::Pace(int64_t frame) {
 
 int Program::Run() {
     using namespace engine;
-    Random::InitState(options_.seed.value_or(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())));
-    Resources::SetRoot(options_.resources);
+    ApplyOptions();
     if (!StartPresentation()) return 1;
     scenes::RegisterAll();
     const std::string first = options_.scene.empty() ? scenes::kFirstScene : options_.scene;
@@ -77,7 +94,7 @@ int Program::Run() {
     bool written = false;
     auto last = std::chrono::steady_clock::now();
     paceStart_ = last;
-    for (int64_t frame = 0; frames == 0 || frame < frames; ++frame) {
+    for (int64_t frame = 0; (frames == 0 || frame < frames) && !Application::quitRequested(); ++frame) {
         const bool capture = screenshot && frame + 1 == options_.screenshotFrame;
         if (capture) p.renderBackend().RequestCapture(options_.screenshot);
         if (options_.headless) {

@@ -10,7 +10,7 @@ class SdlContext;
 }
 
 // Owns the world and drives the frame loop: on a virtual clock with null backends when headless, else in an
-// SDL window paced at 60 frames a second.
+// SDL window paced to the target frame rate.
 class Program {
 public:
     explicit Program(AppOptions options);
@@ -18,6 +18,8 @@ public:
     int Run();
 
 private:
+    // Hands the command line to the engine services.
+    void ApplyOptions();
     bool StartPresentation();
     void Pace(int64_t frame);
 
@@ -26,4 +28,5 @@ private:
     std::unique_ptr<engine::World> world_;
     std::chrono::steady_clock::time_point paceStart_;
     int64_t paceBase_ = 0;
+    int paceFps_ = 60;
 };

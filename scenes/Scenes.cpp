@@ -2,11 +2,13 @@
 
 #include "scenes/BootScene.h"
 #include "scenes/PresentationDemo.h"
+#include "scenes/SharedServices.h"
 
 namespace scenes {
 
 void RegisterAll() {
     RegisterBootScenes();
+    RegisterSharedServices();
     RegisterPresentationDemo();
 }
 

@@ -25,7 +25,7 @@ public:
     void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
     const std::vector<Vector3>& positions() const { return positions_; }
     // The gradient from one colour to another.
-    void SetColors(Color start, Color end) { colorGradient = Gradient::Between(start, end); }
+    void SetColors(Color start, Color end) { colorGradient = Gradient({{start, 0}, {end, 1}}, {{start.a, 0}, {end.a, 1}}); }
 
     void Render(RenderContext& context) override;
     bool GetWorldBounds(Rect& bounds) const override;

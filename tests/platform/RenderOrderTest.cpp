@@ -142,7 +142,7 @@ TEST(LineStripTest, WidthsAndColoursRunAlongTheLine) {
     LineStyle style;
     style.startWidth = 0.4f;
     style.endWidth = 0.2f;
-    style.colorGradient = Gradient::Between(Color::red(), Color::blue());
+    style.colorGradient = Gradient({{Color::red(), 0}, {Color::blue(), 1}}, {});
     // An L: 1 unit right, then 1 unit up; the corner is half way along.
     LineGeometry g = BuildLineStrip({{0, 0}, {1, 0}, {1, 1}}, style, Color::white(), false);
     ASSERT_EQ(g.vertices.size(), 6u);
