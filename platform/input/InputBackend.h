@@ -10,7 +10,8 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Type { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyUp, Text, Quit };
+    // Pause and Resume: the window was minimised or came back (the phone's app pause).
+    enum class Type { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyUp, Text, Quit, Pause, Resume };
     Type type = Type::PointerMove;
     Vector2 position;   // pointer events
     int button = 0;     // 0 left (the touch), 1 right, 2 middle

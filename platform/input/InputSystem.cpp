@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/Application.h"
 
 namespace engine {
 namespace {
@@ -82,6 +83,8 @@ void InputSystem::Apply(const InputEvent& e) {
     const Vector2 screen = render_.layout().WindowToScreen(e.position);
     switch (e.type) {
         case T::Quit: quit_ = true; break;
+        case T::Pause: Application::NotifyPause(true); break;
+        case T::Resume: Application::NotifyPause(false); break;
         case T::KeyDown:
             if (!e.repeat && !held_.count(e.key)) down_.insert(e.key);
             held_.insert(e.key);

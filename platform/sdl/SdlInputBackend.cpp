@@ -41,6 +41,10 @@ void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: out.push_back({T::Quit}); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.push_back({T::Pause});
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back({T::Resume});
+                break;
             case SDL_MOUSEMOTION:
                 out.push_back(InputEvent::Pointer(T::PointerMove, {float(e.motion.x), float(e.motion.y)}));
                 break;

@@ -1,6 +1,6 @@
 #pragma once
 // Window events as input: mouse as the touch, keys (Escape and the Android back key as Escape), typed text,
-// the wheel and the close button.
+// the wheel, the close button, and minimising as the app's pause.
 #include "platform/input/InputBackend.h"
 
 namespace engine {

@@ -212,3 +212,19 @@ TEST(InputTest, EscapeIsPressedOnceAndHeldUntilReleased) {
     h.Release();
     EXPECT_EQ(Input::touchCount(), 0);
 }
+
+TEST(InputTest, MinimisingTheWindowPausesTheApp) {
+    struct Listener : Behaviour {
+        std::vector<bool> calls;
+        void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+    };
+    Harness h;
+    auto* l = GameObject::Create("l")->AddComponent<Listener>();
+    auto& input = dynamic_cast<NullInputBackend&>(h.presentation().inputBackend());
+    input.Push({InputEvent::Type::Pause});
+    h.Step();
+    input.Push({InputEvent::Type::Resume});
+    input.Push({InputEvent::Type::Resume});  // restoring twice is one resume
+    h.Step();
+    EXPECT_EQ(l->calls, (std::vector<bool>{true, false}));
+}
