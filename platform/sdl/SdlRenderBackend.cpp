@@ -126,6 +126,11 @@ SDL_Texture* SdlRenderBackend::Target(SDL_Texture*& slot, Vector2Int size, bool 
 
 void SdlRenderBackend::UseTarget(SDL_Texture* target) {
     SDL_SetRenderTarget(r_, target);
+    ApplyClip();
+}
+
+// SDL resets the clip when the target changes, so it is set again after every switch.
+void SdlRenderBackend::ApplyClip() {
     if (clipped_ && !clipEmpty_) {
         SDL_Rect rc{clip_.x, clip_.y, clip_.width, clip_.height};
         SDL_RenderSetClipRect(r_, &rc);
@@ -151,7 +156,7 @@ void SdlRenderBackend::SetClip(const PixelRect* rect) {
     clipped_ = rect != nullptr;
     clipEmpty_ = rect && (rect->width <= 0 || rect->height <= 0);
     if (rect) clip_ = *rect;
-    UseTarget(mode_ == Mode::Frame ? base_ : mode_ == Mode::Mask ? mask_tex_ : layer_tex_);
+    ApplyClip();
 }
 
 void SdlRenderBackend::Touch(float x, float y) {

@@ -45,6 +45,7 @@ private:
     enum class Mode { Frame, Mask, Layer };
     SDL_Texture* Target(SDL_Texture*& slot, Vector2Int size, bool streaming = false);
     void UseTarget(SDL_Texture* target);
+    void ApplyClip();
     void BeginOffscreen(SDL_Texture* target, Mode mode);
     std::vector<uint32_t> ReadTouched(PixelRect& area);
     bool DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const Vertex> v, std::span<const int> idx, BlendMode blend);

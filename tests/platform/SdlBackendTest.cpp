@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/presentation/Presentation.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/SdlContext.h"
@@ -107,6 +108,25 @@ TEST_F(SdlBackendTest, SpritesDrawTurnedAndTintedAndTheFrameSavesAsPng) {
     const std::vector<uint8_t> px = backend().ReadPixels();
     EXPECT_EQ(Pixel(px, 360, 640 + 65), (std::array<int, 4>{0, 255, 0, 255}));  // a corner turned up
     EXPECT_EQ(Pixel(px, 360 + 45, 640 + 45), (std::array<int, 4>{0, 0, 0, 255}));  // the square's old corner
+}
+
+TEST_F(SdlBackendTest, OverlayPassesDrawInScreenPixelsOverTheCamerasWithinTheirClip) {
+    auto* world_sprite = GameObject::Create("under")->AddComponent<SpriteRenderer>();
+    world_sprite->sprite = Plain("test/big", 720, 1280);
+    world_sprite->color = Color::green();
+    RenderSystem& rs = Presentation::Find(*world)->render();
+    const int id = rs.AddOverlay(0, [](RenderContext& ctx) {
+        ctx.PushClip(Rect(100, 100, 50, 50));  // screen pixels from the bottom-left
+        const Vector2 quad[4] = {{0, 0}, {720, 0}, {720, 1280}, {0, 1280}};
+        ctx.DrawSpriteQuad(nullptr, quad, Color::red(), nullptr);
+        ctx.PopClip();
+    });
+    world->Step(1.f / 60);
+    const std::vector<uint8_t> px = backend().ReadPixels();
+    EXPECT_EQ(Pixel(px, 120, 120), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(px, 160, 120), (std::array<int, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(px, 120, 90), (std::array<int, 4>{0, 255, 0, 255}));
+    rs.RemoveOverlay(id);
 }
 
 TEST_F(SdlBackendTest, TheFontChainCoversEveryScriptOfTheGame) {
