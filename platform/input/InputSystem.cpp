@@ -72,7 +72,8 @@ void InputSystem::Frame() {
     backend_.Poll(events_);
     for (const InputEvent& e : events_) Apply(e);
 
-    // Things move under a still pointer too.
+    // Things move under a still pointer too (once the pointer has been anywhere at all).
+    if (!pointerSeen_) return;
     Hover(Raycast(data_.position));
     if (GameObject* over = HandlerObject<IPointerOverHandler>(hovered_.get()))
         Execute<IPointerOverHandler>(over, [&](IPointerOverHandler& h) { h.OnPointerOver(data_); });
@@ -98,9 +99,13 @@ void InputSystem::Apply(const InputEvent& e) {
             scroll_ += e.wheel;
             Scroll(e.wheel);
             break;
-        case T::PointerMove: Move(screen); break;
+        case T::PointerMove:
+            pointerSeen_ = true;
+            Move(screen);
+            break;
         case T::PointerDown:
             if (e.button < 0 || e.button > 2) break;
+            pointerSeen_ = true;
             Move(screen);
             buttons_[e.button] = buttonsDown_[e.button] = true;
             if (e.button == 0) Press();
@@ -126,7 +131,7 @@ void InputSystem::Move(Vector2 screen) {
     data_.delta += delta;
     data_.position = screen;
     Hover(Raycast(screen));
-    if (!held_pointer_ || !drag_) return;
+    if (!heldPointer_ || !drag_) return;
     if (!data_.dragging) {
         const float threshold = pressUi_ ? dragThreshold : 0.f;
         const Vector2 moved = screen - data_.pressPosition;
@@ -148,7 +153,7 @@ void InputSystem::Move(Vector2 screen) {
 void InputSystem::Press() {
     const PointerHit hit = Raycast(data_.position);
     Hover(hit);
-    held_pointer_ = true;
+    heldPointer_ = true;
     pressUi_ = hit.ui;
     data_.pressPosition = data_.position;
     data_.dragging = false;
@@ -166,8 +171,8 @@ void InputSystem::Press() {
 }
 
 void InputSystem::Release() {
-    if (!held_pointer_) return;
-    held_pointer_ = false;
+    if (!heldPointer_) return;
+    heldPointer_ = false;
     const PointerHit hit = Raycast(data_.position);
     Ptr<GameObject> pressed = press_, dragged = drag_;
     const bool wasDragging = data_.dragging;
@@ -193,7 +198,7 @@ void InputSystem::Scroll(Vector2 wheel) {
 
 void InputSystem::Hover(const PointerHit& hit) {
     data_.overUi = hit.ui;
-    if (!held_pointer_) SetEventCamera(hit.camera);
+    if (!heldPointer_) SetEventCamera(hit.camera);
     if (hovered_ && hovered_.get() == hit.object) return;
     if (!hovered_ && !hit.object && entered_.empty()) return;
     std::vector<Ptr<GameObject>> next = Chain(hit.object);

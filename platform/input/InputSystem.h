@@ -85,7 +85,8 @@ private:
     PointerEventData data_;
     std::vector<Ptr<GameObject>> entered_;  // the hovered object and its ancestors, leaf first
     Ptr<GameObject> hovered_;
-    bool held_pointer_ = false;
+    bool pointerSeen_ = false;
+    bool heldPointer_ = false;
     bool pressUi_ = false;
     Ptr<GameObject> press_, drag_;
     std::vector<InputEvent> events_;

@@ -44,6 +44,9 @@ void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.push_back({T::Pause});
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back({T::Resume});
+                // Leaving the window leaves whatever the pointer was over (a drag goes on outside).
+                if (e.window.event == SDL_WINDOWEVENT_LEAVE && !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK))
+                    out.push_back(InputEvent::Pointer(T::PointerMove, {-1, -1}));
                 break;
             case SDL_MOUSEMOTION:
                 out.push_back(InputEvent::Pointer(T::PointerMove, {float(e.motion.x), float(e.motion.y)}));
