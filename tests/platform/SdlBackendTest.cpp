@@ -17,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlInputBackend.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlTextBackend.h"
 #include "platform/text/TextLayout.h"
@@ -175,4 +176,37 @@ TEST(SdlLetterboxTest, ASquareWindowShowsTheViewBetweenBlackBars) {
         EXPECT_EQ(at(x, y + 1), (std::array<int, 3>{255, 0, 0}));
     }
     World::SetCurrent(previous);
+}
+
+TEST(SdlInputTest, WindowEventsBecomeInputEvents) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 30;
+    e.button.y = 40;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_AC_BACK;  // the phone's back key reads as Escape
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "ё");
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+
+    SdlInputBackend backend;
+    std::vector<InputEvent> events;
+    backend.Poll(events);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(events[0].position, Vector2(30, 40));
+    EXPECT_EQ(events[0].button, 0);
+    EXPECT_EQ(events[1].key, KeyCode::Escape);
+    EXPECT_EQ(events[2].text, "ё");
+    EXPECT_EQ(events[3].type, InputEvent::Type::Quit);
 }
