@@ -181,6 +181,7 @@ PixelRect SdlRenderBackend::TouchedArea() const {
 
 void SdlRenderBackend::Fill(const PixelRect& rect, Color c) {
     if (clipEmpty_) return;
+    LayerBlend(BlendMode::Alpha);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_Rect rc{rect.x, rect.y, rect.width, rect.height};
@@ -226,6 +227,7 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
     if (clipEmpty_ || vertices.empty() || indices.empty()) return;
     SDL_Texture* t = nullptr;
     if (texture > 0 && size_t(texture) < textures_.size()) t = textures_[size_t(texture)];
+    LayerBlend(blend);
     if (mode_ != Mode::Frame)
         for (const Vertex& s : vertices) Touch(s.position.x, s.position.y);
     if (DrawAsCopy(t, texture, vertices, indices, blend)) return;
@@ -283,37 +285,58 @@ void SdlRenderBackend::EndMask() {
 
 void SdlRenderBackend::BeginMaskedLayer(SpriteMaskInteraction interaction) {
     layerMode_ = interaction;
+    layerBlend_ = BlendMode::Alpha;
     if (!Target(layer_tex_, targetSize_)) return;
     const size_t pixels = size_t(targetSize_.x) * size_t(targetSize_.y);
     if (mask_.size() != pixels) mask_.assign(pixels, 0);
     BeginOffscreen(layer_tex_, Mode::Layer);
 }
 
-void SdlRenderBackend::EndMaskedLayer() {
-    if (mode_ != Mode::Layer) return;
+// Draws what the layer holds onto the frame through the mask. A layer holds draws of one blend mode: alpha
+// draws leave premultiplied colour (they were drawn over transparent) and go back as straight alpha;
+// additive draws leave only colour, added back where the mask lets them.
+void SdlRenderBackend::ComposeLayer() {
     PixelRect a;
     std::vector<uint32_t> px = ReadTouched(a);
-    mode_ = Mode::Frame;
     UseTarget(base_);
-    if (px.empty() || !Target(compose_tex_, targetSize_, true)) return;
-    const bool inside = layerMode_ == SpriteMaskInteraction::VisibleInsideMask;
-    // The layer holds premultiplied colour (drawn over transparent); keep the masked pixels as straight alpha.
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            uint32_t& p = px[size_t(y) * size_t(a.width) + size_t(x)];
-            const uint32_t alpha = p >> 24;
-            const bool covered = mask_[size_t(a.y + y) * size_t(targetSize_.x) + size_t(a.x + x)] != 0;
-            if (alpha == 0 || covered != inside) {
-                p = 0;
-                continue;
+    if (!px.empty() && Target(compose_tex_, targetSize_, true)) {
+        const bool inside = layerMode_ == SpriteMaskInteraction::VisibleInsideMask;
+        const bool additive = layerBlend_ == BlendMode::Additive;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) {
+                uint32_t& p = px[size_t(y) * size_t(a.width) + size_t(x)];
+                const bool covered = mask_[size_t(a.y + y) * size_t(targetSize_.x) + size_t(a.x + x)] != 0;
+                const uint32_t alpha = p >> 24;
+                if (covered != inside || (!additive && alpha == 0)) {
+                    p = 0;
+                } else if (additive) {
+                    p |= 0xFF000000u;
+                } else {
+                    auto un = [alpha](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + alpha / 2) / alpha); };
+                    p = alpha << 24 | un((p >> 16) & 0xFF) << 16 | un((p >> 8) & 0xFF) << 8 | un(p & 0xFF);
+                }
             }
-            auto un = [alpha](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + alpha / 2) / alpha); };
-            p = alpha << 24 | un((p >> 16) & 0xFF) << 16 | un((p >> 8) & 0xFF) << 8 | un(p & 0xFF);
-        }
-    SDL_Rect rc{a.x, a.y, a.width, a.height};
-    SDL_UpdateTexture(compose_tex_, &rc, px.data(), a.width * 4);
-    SDL_SetTextureBlendMode(compose_tex_, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(r_, compose_tex_, &rc, &rc);
+        SDL_Rect rc{a.x, a.y, a.width, a.height};
+        SDL_UpdateTexture(compose_tex_, &rc, px.data(), a.width * 4);
+        SDL_SetTextureBlendMode(compose_tex_, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(r_, compose_tex_, &rc, &rc);
+    }
+}
+
+// A draw of the other blend mode closes the layer's run so far, which keeps the draws in order.
+void SdlRenderBackend::LayerBlend(BlendMode blend) {
+    if (mode_ != Mode::Layer || blend == layerBlend_) return;
+    if (touchX1_ >= touchX0_) {
+        ComposeLayer();
+        BeginOffscreen(layer_tex_, Mode::Layer);
+    }
+    layerBlend_ = blend;
+}
+
+void SdlRenderBackend::EndMaskedLayer() {
+    if (mode_ != Mode::Layer) return;
+    ComposeLayer();
+    mode_ = Mode::Frame;
 }
 
 std::vector<uint8_t> SdlRenderBackend::ReadPixels() {

@@ -48,6 +48,8 @@ private:
     void ApplyClip();
     void BeginOffscreen(SDL_Texture* target, Mode mode);
     std::vector<uint32_t> ReadTouched(PixelRect& area);
+    void ComposeLayer();
+    void LayerBlend(BlendMode blend);
     bool DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const Vertex> v, std::span<const int> idx, BlendMode blend);
     void Touch(float x, float y);
     PixelRect TouchedArea() const;
@@ -69,6 +71,7 @@ private:
     std::vector<uint8_t> mask_;         // mask coverage per output pixel (0 or 1)
     float cutoff_ = 0.2f;
     SpriteMaskInteraction layerMode_ = SpriteMaskInteraction::None;
+    BlendMode layerBlend_ = BlendMode::Alpha;
     float touchX0_ = 0, touchY0_ = 0, touchX1_ = -1, touchY1_ = -1;
     std::string capture_;
     bool capturing_ = false, captureWritten_ = false;

@@ -86,6 +86,18 @@ TEST_F(SdlBackendTest, MasksKeepOrCutEachPixel) {
     EXPECT_EQ(Pixel(px, 360, 640), (std::array<int, 4>{0, 0, 0, 255}));
     EXPECT_EQ(Pixel(px, 360 + 130, 640 + 130), (std::array<int, 4>{255, 0, 0, 255}));
     EXPECT_EQ(Pixel(px, 360 + 200, 640), (std::array<int, 4>{0, 0, 0, 255}));  // beyond the square
+
+    // Additive draws add their colour only where the mask lets them, after the alpha draws before them.
+    auto* glow = GameObject::Create("glow")->AddComponent<SpriteRenderer>();
+    glow->sprite = Plain("test/glow", 300, 300);
+    glow->color = Color(0, 0, 0.5f, 1);
+    glow->sortingOrder = 1;
+    glow->material().shader = "Additive";
+    glow->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    world->Step(1.f / 60);
+    px = backend().ReadPixels();
+    EXPECT_EQ(Pixel(px, 360, 640), (std::array<int, 4>{0, 0, 0, 255}));
+    EXPECT_EQ(Pixel(px, 360 + 130, 640 + 130), (std::array<int, 4>{255, 0, 128, 255}));
 }
 
 TEST_F(SdlBackendTest, SpritesDrawTurnedAndTintedAndTheFrameSavesAsPng) {
