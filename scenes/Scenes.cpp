@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/BootScene.h"
+#include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
 
 namespace scenes {
@@ -8,6 +9,7 @@ namespace scenes {
 void RegisterAll() {
     RegisterBootScenes();
     RegisterSharedServices();
+    RegisterPresentationDemo();
 }
 
 }  // namespace scenes
