@@ -2,6 +2,7 @@
 
 #include "scenes/BootScene.h"
 #include "scenes/GameScene.h"
+#include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ namespace scenes {
 void RegisterAll() {
     RegisterBootScenes();
     RegisterSharedServices();
+    RegisterPresentationDemo();
     RegisterGameScene();
 }
 
