@@ -11,6 +11,7 @@
 #include "core/Enums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/BoxCollider2D.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/render/Renderer.h"
 
@@ -152,5 +153,5 @@ protected:
 
 public:
     // Set in the template; may be absent.
-    engine::Ptr<engine::Component> collider;
+    engine::Ptr<engine::BoxCollider2D> collider;
 };

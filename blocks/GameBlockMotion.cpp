@@ -90,7 +90,7 @@ void GameBlock::SetAlpha(float alpha) {
 }
 
 void GameBlock::SetColliderEnabled(bool value) {
-    (void)value;
+    if (collider) collider->enabled = value;
 }
 
 void GameBlock::SetAnimTrigger(std::string_view animTrigger) { (void)animTrigger; }

@@ -1,6 +1,8 @@
 #include "match/CameraWork.h"
 
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 
 float CameraWork::OrthographicSizeFor(float aspect) {
     if (aspect <= 0.f) return kReferenceSize;
@@ -9,7 +11,11 @@ float CameraWork::OrthographicSizeFor(float aspect) {
 
 engine::Transform* CameraWork::Target() const { return cameraTransform ? cameraTransform.get() : transform(); }
 
-void CameraWork::Start() {}
+void CameraWork::Start() {
+    auto* camera = gameObject()->GetComponent<engine::Camera>();
+    const int height = engine::Screen::height();
+    if (camera && height > 0) camera->orthographicSize = OrthographicSizeFor(float(engine::Screen::width()) / float(height));
+}
 
 void CameraWork::Move(float x, float y, float duration) {
     IsMoving = true;

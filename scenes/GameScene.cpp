@@ -31,6 +31,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 
 namespace scenes {
@@ -40,8 +42,9 @@ using engine::GameObject;
 using engine::Vector3;
 
 // ---- sorting orders of what the board draws (blocks use their layer value) ----
-constexpr int kCellOrder = 0;
-constexpr int kBorderOrder = 5;
+// Cells and their border draw below every block layer; each has its own mask range (see AddWindowMask).
+constexpr int kCellOrder = -20;
+constexpr int kBorderOrder = -10;
 constexpr int kMarkerOrder = 850;
 constexpr int kEffectOrder = 1500;
 
@@ -63,8 +66,8 @@ const engine::Sprite* SpriteNamed(const std::string& name) {
 // A picture that some kinds have and others not.
 const engine::Sprite* OptionalSprite(const std::string& name) { return engine::Sprites::Get(name); }
 
-// Board pictures show only inside the window's mask; markers that stand beside the cells and the blast
-// visuals show everywhere.
+// Board pictures show only inside the window's mask; the border, markers that stand beside the cells and
+// the blast visuals show everywhere.
 engine::SpriteRenderer* AddSprite(GameObject& g, const std::string& spriteName, int order, bool masked = true) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
     r->sprite = spriteName.empty() ? nullptr : SpriteNamed(spriteName);
@@ -101,6 +104,29 @@ private:
     float elapsed = 0;
 };
 
+// Keeps the board's mask on the window in play. While the camera moves between screens the mask travels
+// with it, so the next screen slides in; at rest it covers the window exactly, wherever the camera
+// stopped (the opening run ends a little below the play position).
+class WindowMask : public engine::Behaviour {
+public:
+    engine::Ptr<engine::Transform> cameraTransform;
+    void LateUpdate() override {
+        auto* board = TileManager::GetInstance();
+        if (!board) return;
+        engine::Vector3 at;
+        if (CameraWork::IsMoving && cameraTransform) {
+            at = cameraTransform->position() + engine::Vector3{0, kWindowBelowCamera, 0};
+        } else {
+            const engine::Vector2 play = board->CameraPlayPosition(board->preViewMap_leftTopTile_matrix);
+            at = {play.x, play.y + kWindowBelowCamera, 0};
+        }
+        at.z = 0;
+        transform()->SetPosition(at);
+    }
+    // The window's centre row lies two cells below the camera's play position.
+    static constexpr float kWindowBelowCamera = -1.6f;
+};
+
 // ---- the cell ----
 
 void BuildCell(GameObject& g) {
@@ -126,10 +152,13 @@ void BuildCell(GameObject& g) {
 
 // ---- blocks ----
 
+// A block catches the pointer over its whole cell.
 template <class B>
 void BuildBlock(GameObject& g) {
     AddSprite(g, "", ToInt(EDepth::NORMAL));
-    g.AddComponent<B>();
+    auto* collider = g.AddComponent<engine::BoxCollider2D>();
+    collider->size = {0.8f, 0.8f};
+    g.AddComponent<B>()->collider = collider;
 }
 
 void BuildTimeBombText(GameObject& g) {
@@ -445,16 +474,35 @@ void AddPool(GameBoardScene& s) {
     }
 }
 
-// The camera frames the window's nine by nine cells from its third row; the mask it carries shows the
-// board's pictures only inside that window, with room for the border band.
+// The window's masks: cells and what stands on them show exactly inside it; the border band, which lies
+// just outside the cells, shows inside a slightly larger one.
+void AddWindowMask(GameObject& camera) {
+    GameObject* window = GameObject::Create("WindowMask");
+    window->transform()->SetPosition({0.f, 0.24f + WindowMask::kWindowBelowCamera, 0.f});
+    window->AddComponent<WindowMask>()->cameraTransform = camera.transform();
+    auto add = [window](const char* name, float cells, int back, int front) {
+        GameObject* m = Child(*window, name, {});
+        m->transform()->SetLocalScale({cells, cells, 1.f});
+        auto* mask = m->AddComponent<engine::SpriteMask>();
+        mask->sprite = SpriteNamed("Tile_NORMAL");
+        mask->isCustomRangeActive = true;
+        mask->backSortingOrder = back;
+        mask->frontSortingOrder = front;
+    };
+    add("Cells", 9.f, kCellOrder - 1, kCellOrder);
+    add("Border", 9.2f, kBorderOrder - 1, kBorderOrder);
+    add("Blocks", 9.f, 0, 1 << 20);
+}
+
+// The camera frames the window's nine by nine cells from its third row.
 void AddCamera(GameBoardScene& s) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0.f, 0.24f, -10.f});
+    auto* lens = cameraObject->AddComponent<engine::Camera>();
+    lens->backgroundColor = {0.16f, 0.22f, 0.38f, 1.f};
     s.camera = cameraObject->AddComponent<CameraWork>();
     s.board->mainCamera = s.camera.get();
-    GameObject* maskObject = Child(*cameraObject, "BoardMask", {0.f, -1.6f, 0.f});
-    maskObject->transform()->SetLocalScale({9.2f, 9.2f, 1.f});
-    maskObject->AddComponent<engine::SpriteMask>()->sprite = SpriteNamed("Tile_NORMAL");
+    AddWindowMask(*cameraObject);
 }
 
 }  // namespace
@@ -491,7 +539,10 @@ void OpenStage() {
 
 void RegisterGameScene() {
     RegisterGameTemplates();
-    engine::SceneManager::Register(kGameScene, [] { BuildGameBoardScene(true); });
+    engine::SceneManager::Register(kGameScene, [] {
+        if (!engine::Sprites::Get("Tile_NORMAL")) engine::Sprites::LoadManifest("Sprites/manifest");
+        BuildGameBoardScene(true);
+    });
 }
 
 }  // namespace scenes
