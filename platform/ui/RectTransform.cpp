@@ -1,0 +1,193 @@
+#include "platform/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace engine::ui {
+namespace {
+Vector2 lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+Vector2 mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+bool same(Vector3 a, Vector3 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; }
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* p = transform()->parent();
+    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::ComputeReference() const {
+    Rect pr = parentRect() ? parentRect()->rect() : Rect{};
+    Vector2 lo{pr.x, pr.y};
+    Vector2 size = pr.size();
+    Vector2 amin = lo + mul(size, anchorMin_);
+    Vector2 amax = lo + mul(size, anchorMax_);
+    return lerp(amin, amax, pivot_);
+}
+
+// The Transform is measured from the reference of the parent it had when last seen. When it has moved to
+// another parent since, a changed local position means the world position was kept (SetParent with
+// keepWorld), so only the reference moves; an unchanged one keeps the anchored position.
+void RectTransform::CheckParent() const {
+    Transform* t = transform();
+    const Transform* parent = t->parent();
+    Vector3 local = t->localPosition();
+    if (!synced_) {
+        synced_ = true;
+        referenceParent_ = parent;
+        reference_ = ComputeReference();
+        t->SetLocalPosition({reference_.x + local.x, reference_.y + local.y, local.z});
+        lastLocal_ = t->localPosition();
+        return;
+    }
+    if (parent == referenceParent_) return;
+    referenceParent_ = parent;
+    Vector2 ap = Vector2{local.x, local.y} - reference_;
+    reference_ = ComputeReference();
+    if (same(local, lastLocal_)) t->SetLocalPosition({reference_.x + ap.x, reference_.y + ap.y, local.z});
+    lastLocal_ = t->localPosition();
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    CheckParent();
+    Vector3 l = transform()->localPosition();
+    return Vector2{l.x, l.y} - reference_;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 p) {
+    CheckParent();
+    Vector3 l = transform()->localPosition();
+    transform()->SetLocalPosition({reference_.x + p.x, reference_.y + p.y, l.z});
+    lastLocal_ = transform()->localPosition();
+}
+
+void RectTransform::Apply(Vector2 ap) {
+    reference_ = ComputeReference();
+    Vector3 l = transform()->localPosition();
+    transform()->SetLocalPosition({reference_.x + ap.x, reference_.y + ap.y, l.z});
+    lastLocal_ = transform()->localPosition();
+    ChildrenChanged();
+}
+
+void RectTransform::Sync() { Apply(anchoredPosition()); }
+
+void RectTransform::ChildrenChanged() {
+    for (Transform* c : transform()->children())
+        if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) rt->Sync();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    Vector2 ap = anchoredPosition();
+    anchorMin_ = v;
+    Apply(ap);
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    Vector2 ap = anchoredPosition();
+    anchorMax_ = v;
+    Apply(ap);
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    Vector2 ap = anchoredPosition();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Apply(ap);
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    Vector2 ap = anchoredPosition();
+    pivot_ = v;
+    Apply(ap);
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    Vector2 ap = anchoredPosition();
+    sizeDelta_ = v;
+    Apply(ap);
+}
+
+Rect RectTransform::rect() const {
+    Rect pr = parentRect() ? parentRect()->rect() : Rect{};
+    Vector2 size = mul(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+// Edges measured from the anchor corners.
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - mul(sizeDelta_, pivot_); }
+
+Vector2 RectTransform::offsetMax() const { return anchoredPosition() + mul(sizeDelta_, Vector2::one() - pivot_); }
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 offset = v - offsetMin();
+    Vector2 ap = anchoredPosition();
+    sizeDelta_ -= offset;
+    Apply(ap + mul(offset, Vector2::one() - pivot_));
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 offset = v - offsetMax();
+    Vector2 ap = anchoredPosition();
+    sizeDelta_ += offset;
+    Apply(ap + mul(offset, pivot_));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vector2 ap = anchoredPosition();
+    Rect pr = parentRect() ? parentRect()->rect() : Rect{};
+    const int i = int(axis);
+    float parentSize = i == 0 ? pr.width : pr.height;
+    float span = i == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
+    (i == 0 ? sizeDelta_.x : sizeDelta_.y) = size - parentSize * span;
+    Apply(ap);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    const bool far = edge == Edge::Right || edge == Edge::Top;
+    const float anchor = far ? 1.f : 0.f;
+    Vector2 amin = anchorMin_, amax = anchorMax_, sd = sizeDelta_;
+    Vector2 ap = anchoredPosition();
+    if (horizontal) {
+        amin.x = amax.x = anchor;
+        sd.x = size;
+        ap.x = far ? -inset - size * (1 - pivot_.x) : inset + size * pivot_.x;
+    } else {
+        amin.y = amax.y = anchor;
+        sd.y = size;
+        ap.y = far ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
+    }
+    anchorMin_ = amin;
+    anchorMax_ = amax;
+    sizeDelta_ = sd;
+    Apply(ap);
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    CheckParent();
+    Rect r = rect();
+    Transform* t = transform();
+    return {t->TransformPoint({r.x, r.y, 0}), t->TransformPoint({r.x, r.yMax(), 0}),
+            t->TransformPoint({r.xMax(), r.yMax(), 0}), t->TransformPoint({r.xMax(), r.y, 0})};
+}
+
+Vector2 RectTransform::WorldToLocal(Vector2 world) const {
+    CheckParent();
+    Vector3 p = transform()->InverseTransformPoint({world.x, world.y, transform()->position().z});
+    return {p.x, p.y};
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 world) const {
+    Rect r = rect();
+    Vector2 p = WorldToLocal(world);
+    return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
+}
+
+GameObject* CreateUiObject(std::string name, Transform* parent) {
+    GameObject* g = GameObject::Create(std::move(name), parent);
+    g->AddComponent<RectTransform>();
+    return g;
+}
+
+}  // namespace engine::ui
