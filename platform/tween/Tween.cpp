@@ -312,11 +312,11 @@ void TweenBase::Kill(bool complete) {
 }
 
 detail::SimpleWait TweenBase::WaitForCompletion() const {
-    auto weak = core_;
-    return WaitUntil([weak] {
+    auto done = [weak = core_] {
         auto c = weak.lock();
         return !c || c->killed || c->complete;
-    });
+    };
+    return WaitUntil(done);  // built here, outside the caller's co_await expression
 }
 
 // ---- sequences -------------------------------------------------------------------------------
