@@ -9,7 +9,6 @@ namespace engine::ui {
 namespace {
 Vector2 lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 Vector2 mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-bool same(Vector3 a, Vector3 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; }
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
@@ -26,27 +25,35 @@ Vector2 RectTransform::ComputeReference() const {
     return lerp(amin, amax, pivot_);
 }
 
-// The Transform is measured from the reference of the parent it had when last seen. When it has moved to
-// another parent since, a changed local position means the world position was kept (SetParent with
-// keepWorld), so only the reference moves; an unchanged one keeps the anchored position.
+// The Transform is measured from the reference point of the parent it had when last measured. The first
+// measurement reads the local position as the anchored position.
 void RectTransform::CheckParent() const {
     Transform* t = transform();
     const Transform* parent = t->parent();
+    if (synced_ && parent == referenceParent_) return;
     Vector3 local = t->localPosition();
-    if (!synced_) {
-        synced_ = true;
-        referenceParent_ = parent;
+    Vector2 ap = synced_ ? Vector2{local.x, local.y} - reference_ : Vector2{local.x, local.y};
+    synced_ = true;
+    referenceParent_ = parent;
+    reference_ = ComputeReference();
+    t->SetLocalPosition({reference_.x + ap.x, reference_.y + ap.y, local.z});
+}
+
+void RectTransform::OnBeforeTransformParentChanged() {
+    CheckParent();
+    pendingAnchored_ = anchoredPosition();
+}
+
+// Keeping the world position keeps the Transform and re-measures the anchored position; otherwise the
+// anchored position stays and the Transform moves to it in the new parent.
+void RectTransform::OnTransformParentChanged(bool keepWorld) {
+    referenceParent_ = transform()->parent();
+    if (keepWorld) {
         reference_ = ComputeReference();
-        t->SetLocalPosition({reference_.x + local.x, reference_.y + local.y, local.z});
-        lastLocal_ = t->localPosition();
+        ChildrenChanged();
         return;
     }
-    if (parent == referenceParent_) return;
-    referenceParent_ = parent;
-    Vector2 ap = Vector2{local.x, local.y} - reference_;
-    reference_ = ComputeReference();
-    if (same(local, lastLocal_)) t->SetLocalPosition({reference_.x + ap.x, reference_.y + ap.y, local.z});
-    lastLocal_ = t->localPosition();
+    Apply(pendingAnchored_);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -59,14 +66,12 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
     CheckParent();
     Vector3 l = transform()->localPosition();
     transform()->SetLocalPosition({reference_.x + p.x, reference_.y + p.y, l.z});
-    lastLocal_ = transform()->localPosition();
 }
 
 void RectTransform::Apply(Vector2 ap) {
     reference_ = ComputeReference();
     Vector3 l = transform()->localPosition();
     transform()->SetLocalPosition({reference_.x + ap.x, reference_.y + ap.y, l.z});
-    lastLocal_ = transform()->localPosition();
     ChildrenChanged();
 }
 

@@ -57,6 +57,9 @@ public:
 
     RectTransform* parentRect() const;
 
+    void OnBeforeTransformParentChanged() override;
+    void OnTransformParentChanged(bool keepWorld) override;
+
     // Brings the Transform of this element and of the UI elements below it in step after the parent's
     // rectangle changed. Setters do it by themselves.
     void Sync();
@@ -75,8 +78,8 @@ private:
     // The reference point and parent the Transform's local position was last measured from.
     mutable Vector2 reference_{};
     mutable const Transform* referenceParent_ = nullptr;
-    mutable Vector3 lastLocal_{};
     mutable bool synced_ = false;
+    Vector2 pendingAnchored_{};
 };
 
 // A new active object with a RectTransform, under parent (or at the root).
