@@ -2,12 +2,14 @@
 
 #include "scenes/BootScene.h"
 #include "scenes/SharedServices.h"
+#include "scenes/UiDemo.h"
 
 namespace scenes {
 
 void RegisterAll() {
     RegisterBootScenes();
     RegisterSharedServices();
+    RegisterUiDemo();
 }
 
 }  // namespace scenes

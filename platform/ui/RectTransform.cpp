@@ -9,6 +9,8 @@ namespace engine::ui {
 namespace {
 Vector2 lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 Vector2 mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+// Exact: a layout that writes what is already there changes nothing and moves no children.
+bool same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
@@ -65,6 +67,7 @@ Vector2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 p) {
     CheckParent();
     Vector3 l = transform()->localPosition();
+    if (l.x == reference_.x + p.x && l.y == reference_.y + p.y) return;
     transform()->SetLocalPosition({reference_.x + p.x, reference_.y + p.y, l.z});
 }
 
@@ -83,18 +86,21 @@ void RectTransform::ChildrenChanged() {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    if (same(v, anchorMin_)) return;
     Vector2 ap = anchoredPosition();
     anchorMin_ = v;
     Apply(ap);
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
+    if (same(v, anchorMax_)) return;
     Vector2 ap = anchoredPosition();
     anchorMax_ = v;
     Apply(ap);
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (same(min, anchorMin_) && same(max, anchorMax_)) return;
     Vector2 ap = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -102,12 +108,14 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 v) {
+    if (same(v, pivot_)) return;
     Vector2 ap = anchoredPosition();
     pivot_ = v;
     Apply(ap);
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (same(v, sizeDelta_)) return;
     Vector2 ap = anchoredPosition();
     sizeDelta_ = v;
     Apply(ap);
@@ -163,6 +171,10 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         sd.y = size;
         ap.y = far ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
     }
+    if (same(amin, anchorMin_) && same(amax, anchorMax_) && same(sd, sizeDelta_)) {
+        SetAnchoredPosition(ap);
+        return;
+    }
     anchorMin_ = amin;
     anchorMax_ = amax;
     sizeDelta_ = sd;
@@ -188,6 +200,8 @@ bool RectTransform::ContainsWorldPoint(Vector2 world) const {
     Vector2 p = WorldToLocal(world);
     return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
 }
+
+RectTransform* RectOf(const Component* c) { return c ? c->gameObject()->GetComponent<RectTransform>() : nullptr; }
 
 GameObject* CreateUiObject(std::string name, Transform* parent) {
     GameObject* g = GameObject::Create(std::move(name), parent);

@@ -82,6 +82,9 @@ private:
     Vector2 pendingAnchored_{};
 };
 
+// The RectTransform of a component's object, or null.
+RectTransform* RectOf(const Component* c);
+
 // A new active object with a RectTransform, under parent (or at the root).
 GameObject* CreateUiObject(std::string name, Transform* parent = nullptr);
 
