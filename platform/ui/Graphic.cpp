@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -11,7 +12,10 @@ Material& Graphic::material() {
     return *material_;
 }
 
-RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    if (!rect_) rect_ = gameObject()->GetComponent<RectTransform>();
+    return rect_.get();
+}
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 
@@ -19,5 +23,12 @@ Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canv
 void Graphic::Awake() {
     if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
 }
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+void Graphic::OnEnable() { UiSystem::Of(gameObject()->world()).Register(this); }
+void Graphic::OnDisable() { UiSystem::Of(gameObject()->world()).Unregister(this); }
 
 }  // namespace engine::ui

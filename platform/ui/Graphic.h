@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
 
@@ -31,9 +32,12 @@ public:
     Canvas* canvas() const;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::unique_ptr<Material> material_;
+    mutable Ptr<RectTransform> rect_;
 };
 
 }  // namespace engine::ui

@@ -4,6 +4,10 @@
 
 namespace engine::ui {
 
-class RectMask2D : public Behaviour {};
+class RectMask2D : public Behaviour {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
 
 }  // namespace engine::ui

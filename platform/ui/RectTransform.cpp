@@ -13,9 +13,15 @@ Vector2 mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 bool same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 }  // namespace
 
+// Cached: layout asks for it on every measurement.
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (p != parentKey_ || !parentRect_) {
+        parentKey_ = p;
+        parentRect_ = p->gameObject()->GetComponent<RectTransform>();
+    }
+    return parentRect_.get();
 }
 
 Vector2 RectTransform::ComputeReference() const {

@@ -79,6 +79,8 @@ private:
     mutable Vector2 reference_{};
     mutable const Transform* referenceParent_ = nullptr;
     mutable bool synced_ = false;
+    mutable const Transform* parentKey_ = nullptr;
+    mutable Ptr<RectTransform> parentRect_;
     Vector2 pendingAnchored_{};
 };
 

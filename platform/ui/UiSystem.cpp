@@ -41,6 +41,7 @@ void UiSystem::SetScreenSize(Vector2 pixels) {
 }
 
 void UiSystem::Register(Canvas* canvas) {
+    nodes_[canvas->gameObject()].canvas = canvas;
     for (auto& c : canvases_)
         if (c == canvas) return;
     std::erase_if(canvases_, [](auto& c) { return !c; });
@@ -49,14 +50,18 @@ void UiSystem::Register(Canvas* canvas) {
 
 void UiSystem::Unregister(Canvas* canvas) {
     std::erase_if(canvases_, [canvas](auto& c) { return !c || c.raw() == canvas; });
+    if (auto it = nodes_.find(canvas->gameObject()); it != nodes_.end() && it->second.canvas == canvas) {
+        it->second.canvas = nullptr;
+        Forget(canvas->gameObject());
+    }
 }
 
-namespace {
 struct Batch {
     int order;
     std::vector<UiSystem::Element> items;
 };
 
+namespace {
 Rect screenBounds(const RectTransform& rt) {
     auto c = rt.GetWorldCorners();
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
@@ -74,28 +79,55 @@ Rect intersect(Rect a, Rect b) {
     float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
     return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
+}  // namespace
+
+void UiSystem::Register(Graphic* g) {
+    auto& list = nodes_[g->gameObject()].graphics;
+    if (std::find(list.begin(), list.end(), g) == list.end()) list.push_back(g);
+}
+
+void UiSystem::Unregister(Graphic* g) {
+    auto it = nodes_.find(g->gameObject());
+    if (it == nodes_.end()) return;
+    std::erase(it->second.graphics, g);
+    Forget(g->gameObject());
+}
+
+void UiSystem::Register(RectMask2D* m) { nodes_[m->gameObject()].mask = m; }
+
+void UiSystem::Unregister(RectMask2D* m) {
+    auto it = nodes_.find(m->gameObject());
+    if (it == nodes_.end() || it->second.mask != m) return;
+    it->second.mask = nullptr;
+    Forget(m->gameObject());
+}
+
+void UiSystem::Forget(const GameObject* g) {
+    auto it = nodes_.find(g);
+    if (it != nodes_.end() && it->second.graphics.empty() && !it->second.mask && !it->second.canvas) nodes_.erase(it);
+}
 
 // Depth first, parents before children; a sorting canvas inside starts a batch of its own.
-void walk(Transform* t, std::vector<Batch>& batches, size_t batch, Rect clip, bool clipped, bool isRoot) {
+void UiSystem::Walk(Transform* t, std::vector<Batch>& batches, size_t batch, Rect clip, bool clipped, bool isRoot) const {
     GameObject* g = t->gameObject();
     if (g->IsDestroyed() || !g->activeSelf()) return;
-    if (!isRoot)
-        if (auto* c = g->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) {
-            batches.push_back({c->sortingOrder, {}});
+    if (auto it = nodes_.find(g); it != nodes_.end()) {
+        const Node& n = it->second;
+        if (!isRoot && n.canvas && n.canvas->overrideSorting) {
+            batches.push_back({n.canvas->sortingOrder, {}});
             batch = batches.size() - 1;
         }
-    if (auto* m = g->GetComponent<RectMask2D>(); m && m->enabled())
-        if (auto* rt = g->GetComponent<RectTransform>()) {
-            Rect r = screenBounds(*rt);
-            clip = clipped ? intersect(clip, r) : r;
-            clipped = true;
-        }
-    for (auto& comp : g->components())
-        if (auto* gr = dynamic_cast<Graphic*>(comp.get()); gr && !gr->IsDestroyed() && gr->enabled())
-            batches[batch].items.push_back({gr, clip, clipped});
-    for (Transform* child : t->children()) walk(child, batches, batch, clip, clipped, false);
+        if (n.mask)
+            if (auto* rt = g->GetComponent<RectTransform>()) {
+                Rect r = screenBounds(*rt);
+                clip = clipped ? intersect(clip, r) : r;
+                clipped = true;
+            }
+        for (Graphic* gr : n.graphics)
+            if (!gr->IsDestroyed()) batches[batch].items.push_back({gr, clip, clipped});
+    }
+    for (Transform* child : t->children()) Walk(child, batches, batch, clip, clipped, false);
 }
-}  // namespace
 
 std::vector<UiSystem::Element> UiSystem::CollectGraphics() const {
     std::vector<Canvas*> roots;
@@ -105,7 +137,7 @@ std::vector<UiSystem::Element> UiSystem::CollectGraphics() const {
     std::vector<Batch> batches;
     for (Canvas* c : roots) {
         batches.push_back({c->sortingOrder, {}});
-        walk(c->transform(), batches, batches.size() - 1, Rect{}, false, true);
+        Walk(c->transform(), batches, batches.size() - 1, Rect{}, false, true);
     }
     std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
     std::vector<Element> out;

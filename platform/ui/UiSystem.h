@@ -3,6 +3,7 @@
 // raycast over their graphics, and the keyboard focus of input fields.
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -11,6 +12,7 @@
 #include "platform/math/Vector.h"
 
 namespace engine {
+class Transform;
 class World;
 }
 
@@ -19,6 +21,8 @@ namespace engine::ui {
 class Canvas;
 class Graphic;
 class InputField;
+class RectMask2D;
+struct Batch;
 enum class EditKey;
 
 class UiSystem : public IUiRaycaster {
@@ -46,6 +50,18 @@ public:
 
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
+    // Enabled graphics and masks, found by object while walking the canvases.
+    void Register(Graphic* g);
+    void Unregister(Graphic* g);
+    void Register(RectMask2D* m);
+    void Unregister(RectMask2D* m);
+
+    // What an object carries for the UI walk.
+    struct Node {
+        std::vector<Graphic*> graphics;
+        RectMask2D* mask = nullptr;
+        Canvas* canvas = nullptr;
+    };
 
     // Keyboard focus: one input field at a time receives typed text and editing keys.
     InputField* focused() const { return focused_.get(); }
@@ -59,10 +75,13 @@ public:
 
 private:
     void PollScreen();
+    void Walk(Transform* t, std::vector<Batch>& batches, size_t batch, Rect clip, bool clipped, bool isRoot) const;
+    void Forget(const GameObject* g);
 
     Vector2 screen_{720, 1280};
     std::function<Vector2()> screenSource_;
     std::vector<Ptr<Canvas>> canvases_;
+    std::unordered_map<const GameObject*, Node> nodes_;
     Ptr<InputField> focused_;
     bool attached_ = false;
 };
