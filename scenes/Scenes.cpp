@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/BootScene.h"
+#include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
 #include "scenes/UiDemo.h"
 
@@ -9,6 +10,7 @@ namespace scenes {
 void RegisterAll() {
     RegisterBootScenes();
     RegisterSharedServices();
+    RegisterPresentationDemo();
     RegisterUiDemo();
 }
 
