@@ -1,7 +1,9 @@
 #include "platform/i18n/Localize.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/i18n/Localization.h"
+#include "platform/text/TextMesh.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -18,10 +20,14 @@ void Localize::OnLocalize(bool force) {
     if (term_.empty()) return;
     shownVersion_ = Localization::version();
     std::string text = Localization::Translate(term_);
-    if (auto* t = gameObject()->GetComponent<ui::Text>()) {
-        t->text = std::move(text);
-    } else if (target) {
+    if (target) {
         target(text);
+    } else if (auto* t = gameObject()->GetComponent<ui::Text>()) {
+        t->text = std::move(text);
+    } else if (auto* mesh = gameObject()->GetComponent<TextMesh>()) {
+        mesh->text = std::move(text);
+    } else {
+        Debug::LogWarning("term component on ", gameObject()->name, " finds no text to show ", term_, " on");
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Shows a term's text in the applied language on the UI text of its object, and follows every change
-// of language while it lives.
+// Shows a term's text in the applied language on the UI text (or world text) of its object, and follows
+// every change of language while it lives.
 #include <functional>
 #include <string>
 
@@ -15,7 +15,7 @@ public:
 
     // Writes the text now; force rewrites it even when nothing changed.
     void OnLocalize(bool force = false);
-    // Where the text goes when the object has no UI text (world text, custom labels).
+    // Where the text goes instead, when set (labels that add a value to the term's text).
     std::function<void(const std::string&)> target;
 
     void OnEnable() override;

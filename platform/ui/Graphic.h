@@ -7,6 +7,10 @@
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
 
+namespace engine {
+class RenderContext;
+}
+
 namespace engine::ui {
 
 class Canvas;
@@ -30,6 +34,9 @@ public:
     RectTransform* rectTransform() const;
     // The nearest canvas above (or on) this object.
     Canvas* canvas() const;
+
+    // Draws it in screen pixels; the canvas pass calls it in draw order, inside its rect masks.
+    virtual void Render(RenderContext& /*context*/) {}
 
     void Awake() override;
     void OnEnable() override;

@@ -5,8 +5,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace engine::ui {
 namespace {
@@ -109,6 +111,54 @@ std::vector<Image::Vertex> Image::BuildMesh() const {
         case FillMethod::Radial360: radial(m, r, f, fillOrigin, fillClockwise); break;
     }
     return m;
+}
+
+// A mesh of one quad draws as a sprite quad (so materials run their effects); a radial fill as triangles.
+// Shadow and Outline components draw offset copies first.
+void Image::Render(RenderContext& ctx) {
+    Mesh mesh = BuildMesh();
+    if (mesh.empty()) return;
+    const Material* mat = hasMaterial() ? &material() : nullptr;
+    Transform* t = transform();
+    auto toSpace = [t](Vector2 p, Vector2 shift) {
+        Vector3 w = t->TransformPoint({p.x, p.y, 0});
+        return Vector2{w.x + shift.x, w.y + shift.y};
+    };
+    const bool radial = type == ImageType::Filled && fillMethod == FillMethod::Radial360 && fillAmount_ < 1;
+    auto draw = [&](Color color, Vector2 shift) {
+        if (!radial) {
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f, u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+            for (auto& v : mesh) {
+                x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+                x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+                u0 = std::min(u0, v.uv.x), v0 = std::min(v0, v.uv.y), u1 = std::max(u1, v.uv.x), v1 = std::max(v1, v.uv.y);
+            }
+            const Vector2 c[4] = {toSpace({x0, y0}, shift), toSpace({x1, y0}, shift), toSpace({x1, y1}, shift),
+                                  toSpace({x0, y1}, shift)};
+            ctx.DrawSpriteQuad(sprite, c, color, mat, Rect::MinMax(u0, v0, u1, v1));
+            return;
+        }
+        const Color tint = RenderContext::Tint(color, mat);
+        if (tint.a <= 0) return;
+        std::vector<engine::Vertex> verts;
+        std::vector<int> indices;
+        for (auto& v : mesh) {
+            indices.push_back(int(verts.size()));
+            verts.push_back({toSpace(v.position, shift), tint, {v.uv.x, 1 - v.uv.y}});
+        }
+        ctx.DrawTriangles(sprite ? ctx.TextureOf(sprite) : kNoTexture, verts, indices, RenderContext::Blend(mat));
+    };
+    const Color own = drawColor();
+    for (auto* fx : gameObject()->GetComponents<Shadow>()) {
+        if (!fx->enabled()) continue;
+        const Color c = fx->effectColor.WithAlpha(fx->effectColor.a * (fx->useGraphicAlpha ? own.a : 1.f));
+        const Vector2 d = fx->effectDistance;
+        if (dynamic_cast<Outline*>(fx))
+            for (Vector2 s : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}}) draw(c, s);
+        else
+            draw(c, d);
+    }
+    draw(own, {0, 0});
 }
 
 }  // namespace engine::ui

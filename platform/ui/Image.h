@@ -38,6 +38,8 @@ public:
     };
     std::vector<Vertex> BuildMesh() const;
 
+    void Render(RenderContext& context) override;
+
 private:
     float fillAmount_ = 1;
 };

@@ -144,7 +144,8 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != 0 || !isActiveAndEnabled() || !content_ || !viewport()) return;
     UpdateBounds();
-    pointerStart_ = viewport()->WorldToLocal(e.position);
+    // From where the press began, so that the content keeps up with the pointer past the drag threshold.
+    pointerStart_ = viewport()->WorldToLocal(e.pressPosition);
     contentStart_ = content_->anchoredPosition();
     velocity_ = {};
     dragging_ = true;

@@ -72,7 +72,7 @@ Toggle* CreateToggle(Transform* parent, const std::string& name, Vector2 size, c
                      ToggleGroup* group, int fontSize) {
     RectTransform* root = box(parent, name, size);
     const float side = size.y;
-    Image* background = CreateImage(root->transform(), "Background", {side, side}, Color(0.93f, 0.93f, 0.93f));
+    Image* background = CreateImage(root->transform(), "Background", {side, side}, Color(0.82f, 0.84f, 0.88f));
     background->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
     background->rectTransform()->SetAnchoredPosition({side / 2, 0});
     Image* check = CreateImage(background->transform(), "Checkmark", {side * 0.6f, side * 0.6f}, Color(0.2f, 0.6f, 0.3f));

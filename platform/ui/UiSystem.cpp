@@ -4,6 +4,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -23,13 +26,50 @@ UiSystem& UiSystem::Current() { return Of(World::Current()); }
 void UiSystem::Attach(World& world) {
     if (attached_) return;
     attached_ = true;
-    world.AddHook(Phase::Input, [this] { PollScreen(); });
+    World* w = &world;
+    world.AddHook(Phase::Input, [this, w] { FrameStart(*w); });
+    FrameStart(world);
 }
 
-void UiSystem::PollScreen() {
-    if (!screenSource_) return;
-    Vector2 s = screenSource_();
-    if (s.x != screen_.x || s.y != screen_.y) SetScreenSize(s);
+namespace {
+struct KeyMap {
+    KeyCode key;
+    EditKey edit;
+};
+constexpr KeyMap kEditKeys[] = {{KeyCode::Backspace, EditKey::Backspace}, {KeyCode::Delete, EditKey::Delete},
+                                {KeyCode::LeftArrow, EditKey::Left},      {KeyCode::RightArrow, EditKey::Right},
+                                {KeyCode::Home, EditKey::Home},           {KeyCode::End, EditKey::End},
+                                {KeyCode::Return, EditKey::Enter},        {KeyCode::KeypadEnter, EditKey::Enter},
+                                {KeyCode::Escape, EditKey::Escape}};
+}  // namespace
+
+void UiSystem::FrameStart(World& world) {
+    RenderSystem* render = RenderSystem::Find(world);
+    Vector2 size = screen_;
+    if (screenSource_)
+        size = screenSource_();
+    else if (render)
+        size = {float(render->layout().view.width), float(render->layout().view.height)};
+    if (size.x != screen_.x || size.y != screen_.y) SetScreenSize(size);
+
+    // A presentation installed anew brings a new render system: the canvases draw in its overlay pass.
+    if (render && render != overlayOwner_) {
+        overlayOwner_ = render;
+        render->AddOverlay(kOverlayOrder, [this](RenderContext& c) { Draw(c); });
+    }
+    InputSystem* input = InputSystem::Find(world);
+    if (!input) return;
+    if (input->uiRaycaster() != this) input->SetUiRaycaster(this);
+    // The router has read this frame's input already when it was installed first, the usual order;
+    // otherwise this reads the last frame's, one frame late but never twice.
+    if (input->GetMouseButtonDown(0)) {
+        PointerHit hit = input->Raycast(input->mousePosition());
+        NotifyPress(hit.ui ? hit.object : nullptr);
+    }
+    if (!focused_) return;
+    if (!input->inputString().empty()) SubmitText(input->inputString());
+    for (const KeyMap& k : kEditKeys)
+        if (input->GetKeyDown(k.key)) SubmitKey(k.edit);
 }
 
 void UiSystem::SetScreenSize(Vector2 pixels) {
@@ -156,6 +196,31 @@ GameObject* UiSystem::RaycastTop(Vector2 p) {
         if (rt && rt->ContainsWorldPoint(p)) return g->gameObject();
     }
     return nullptr;
+}
+
+// Back to front; graphics wholly outside their masks are skipped, and consecutive ones share a clip.
+void UiSystem::Draw(RenderContext& ctx) {
+    const auto list = CollectGraphics();
+    bool clipping = false;
+    Rect current{};
+    for (const Element& e : list) {
+        Graphic* g = e.graphic;
+        if (!IsAlive(g) || !g->rectTransform()) continue;
+        if (e.clipped) {
+            if (!screenBounds(*g->rectTransform()).Overlaps(e.clip)) continue;
+            if (!clipping || !(current == e.clip)) {
+                if (clipping) ctx.PopClip();
+                ctx.PushClip(e.clip);
+                clipping = true;
+                current = e.clip;
+            }
+        } else if (clipping) {
+            ctx.PopClip();
+            clipping = false;
+        }
+        g->Render(ctx);
+    }
+    if (clipping) ctx.PopClip();
 }
 
 void UiSystem::SetFocus(InputField* field) {

@@ -12,6 +12,8 @@
 #include "platform/math/Vector.h"
 
 namespace engine {
+class RenderContext;
+class RenderSystem;
 class Transform;
 class World;
 }
@@ -27,14 +29,20 @@ enum class EditKey;
 
 class UiSystem : public IUiRaycaster {
 public:
+    // Where the canvases draw among the render system's overlay passes.
+    static constexpr int kOverlayOrder = 100;
+
     static UiSystem& Of(World& world);
     static UiSystem& Current();
 
-    // Pixels of the (letterboxed) view; 720 x 1280 until the window says otherwise.
+    // Pixels of the (letterboxed) view. Each frame starts by taking it from the render system's view, or
+    // from the source when one is set (720 x 1280 without either).
     Vector2 screenSize() const { return screen_; }
     void SetScreenSize(Vector2 pixels);
-    // Polled at the start of every frame; the window backend installs it.
     void SetScreenSource(std::function<Vector2()> source) { screenSource_ = std::move(source); }
+
+    // Draws every canvas; the render system's overlay pass calls it after the cameras.
+    void Draw(RenderContext& context);
 
     // A graphic the canvases draw, with the screen rectangle its rect masks leave visible.
     struct Element {
@@ -74,7 +82,9 @@ public:
     void Attach(World& world);
 
 private:
-    void PollScreen();
+    // At the start of each frame: the screen size, the hook-up to the pointer router and the render
+    // system, and the keys and text typed into the focused field.
+    void FrameStart(World& world);
     void Walk(Transform* t, std::vector<Batch>& batches, size_t batch, Rect clip, bool clipped, bool isRoot) const;
     void Forget(const GameObject* g);
 
@@ -84,6 +94,7 @@ private:
     std::unordered_map<const GameObject*, Node> nodes_;
     Ptr<InputField> focused_;
     bool attached_ = false;
+    RenderSystem* overlayOwner_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -51,7 +51,7 @@ TEST(UiDemoSceneTest, TheDemoRunsInTwoLanguages) {
     field->ActivateInputField();
     UiSystem::Current().SubmitText("Pip");
     field->DeactivateInputField();
-    EXPECT_EQ(At<Text>("DemoCanvas", "Greeting")->text, "안녕하세요 Pip!");
+    EXPECT_EQ(At<Text>("DemoCanvas", "Greeting")->text, "안녕하세요, Pip!");
 
     // The popup opens at the start; Close plays its closing animation, whose hook hides it.
     GameObject* popup = Path("PopupCanvas", "Popup")->gameObject();

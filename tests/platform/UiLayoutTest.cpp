@@ -43,7 +43,7 @@ Image* Panel(const char* name, Transform* parent, Vector2 size, Vector2 pos) {
 }
 
 // Lower-left and upper-right corners in screen pixels.
-Rect Screen(const RectTransform* rt) {
+Rect ScreenRect(const RectTransform* rt) {
     auto c = rt->GetWorldCorners();
     return Rect::MinMax(c[0].x, c[0].y, c[2].x, c[2].y);
 }
@@ -85,9 +85,9 @@ TEST(UiLayoutTest, AnchorsAndScalerAtTwoWindowSizes) {
         EXPECT_FLOAT_EQ(canvas->scaleFactor(), s);
         const Vector2 canvasSize = k.screen / s;
         ExpectRect(canvas->rectTransform()->rect(), {-canvasSize.x / 2, -canvasSize.y / 2, canvasSize.x, canvasSize.y});
-        ExpectRect(Screen(badge), {k.screen.x - 120 * s, k.screen.y - 80 * s, 100 * s, 50 * s});
-        ExpectRect(Screen(panel), {10 * s, 20 * s, k.screen.x - 20 * s, k.screen.y - 40 * s});
-        ExpectRect(Screen(inner), {15 * s, 25 * s, 50 * s, 50 * s});
+        ExpectRect(ScreenRect(badge), {k.screen.x - 120 * s, k.screen.y - 80 * s, 100 * s, 50 * s});
+        ExpectRect(ScreenRect(panel), {10 * s, 20 * s, k.screen.x - 20 * s, k.screen.y - 40 * s});
+        ExpectRect(ScreenRect(inner), {15 * s, 25 * s, 50 * s, 50 * s});
         EXPECT_EQ(badge->anchoredPosition(), Vector2(-20, -30));
         EXPECT_EQ(panel->offsetMin(), Vector2(10, 20));
         EXPECT_EQ(panel->offsetMax(), Vector2(-10, -20));
@@ -98,11 +98,11 @@ TEST(UiLayoutTest, TheWindowResizingRelaysTheCanvas) {
     Harness h;
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* badge = Box("Badge", canvas->transform(), {1, 0}, {1, 0}, {1, 0}, {100, 50}, {0, 0});
-    ExpectRect(Screen(badge), {620, 0, 100, 50});
+    ExpectRect(ScreenRect(badge), {620, 0, 100, 50});
     Vector2 window{360, 640};
     UiSystem::Current().SetScreenSource([&] { return window; });
     h.Step(1);
-    ExpectRect(Screen(badge), {310, 0, 50, 25});
+    ExpectRect(ScreenRect(badge), {310, 0, 50, 25});
 }
 
 TEST(UiLayoutTest, TransformTweensMoveAnElementAndItsAnchoredPositionFollows) {
@@ -116,7 +116,7 @@ TEST(UiLayoutTest, TransformTweensMoveAnElementAndItsAnchoredPositionFollows) {
     RectTransform* holder = Box("Holder", canvas->transform(), {1, 1}, {1, 1}, {1, 1}, {200, 200}, {0, 0});
     box->transform()->SetParent(holder->transform(), false);
     EXPECT_EQ(box->anchoredPosition(), Vector2(125, 100));
-    ExpectRect(Screen(box), {520 + 125, 1080 + 100, 10, 10});
+    ExpectRect(ScreenRect(box), {520 + 125, 1080 + 100, 10, 10});
     Vector3 world = box->transform()->position();
     box->transform()->SetParent(canvas->transform(), true);
     EXPECT_EQ(box->transform()->position(), world);
@@ -176,14 +176,14 @@ TEST(UiLayoutTest, GridLaysCellsOutFromItsCornerWithPaddingAndSpacing) {
     CreateUiObject("Hidden", grid->transform())->SetActive(false);
     layout->SetLayout();
     // The grid's top-left corner is the screen's (0, 1280).
-    ExpectRect(Screen(cells[0]), {20, 1280 - 30 - 50, 100, 50});
-    ExpectRect(Screen(cells[3]), {130, 1280 - 30 - 105, 100, 50});
-    ExpectRect(Screen(cells[4]), {20, 1280 - 30 - 160, 100, 50});
+    ExpectRect(ScreenRect(cells[0]), {20, 1280 - 30 - 50, 100, 50});
+    ExpectRect(ScreenRect(cells[3]), {130, 1280 - 30 - 105, 100, 50});
+    ExpectRect(ScreenRect(cells[4]), {20, 1280 - 30 - 160, 100, 50});
     EXPECT_EQ(layout->GetPreferredSize(), Vector2(20 + 210, 30 + 160));
 
     layout->startCorner = Corner::LowerRight;
     layout->SetLayout();
-    ExpectRect(Screen(cells[0]), {130, 1280 - 30 - 160, 100, 50});
+    ExpectRect(ScreenRect(cells[0]), {130, 1280 - 30 - 160, 100, 50});
 }
 
 TEST(UiLayoutTest, RaycastFindsTheTopmostTargetByCanvasOrderHierarchyAndMasks) {
