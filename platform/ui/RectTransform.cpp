@@ -91,39 +91,24 @@ void RectTransform::ChildrenChanged() {
         if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) rt->Sync();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) {
-    if (same(v, anchorMin_)) return;
+// A layout value changes in place: the anchored position stays, the Transform and the children follow.
+void RectTransform::Change(Vector2& field, Vector2 v) {
+    if (same(v, field)) return;
     Vector2 ap = anchoredPosition();
-    anchorMin_ = v;
+    field = v;
     Apply(ap);
 }
 
-void RectTransform::SetAnchorMax(Vector2 v) {
-    if (same(v, anchorMax_)) return;
-    Vector2 ap = anchoredPosition();
-    anchorMax_ = v;
-    Apply(ap);
-}
+void RectTransform::SetAnchorMin(Vector2 v) { Change(anchorMin_, v); }
+void RectTransform::SetAnchorMax(Vector2 v) { Change(anchorMax_, v); }
+void RectTransform::SetPivot(Vector2 v) { Change(pivot_, v); }
+void RectTransform::SetSizeDelta(Vector2 v) { Change(sizeDelta_, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (same(min, anchorMin_) && same(max, anchorMax_)) return;
     Vector2 ap = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
-    Apply(ap);
-}
-
-void RectTransform::SetPivot(Vector2 v) {
-    if (same(v, pivot_)) return;
-    Vector2 ap = anchoredPosition();
-    pivot_ = v;
-    Apply(ap);
-}
-
-void RectTransform::SetSizeDelta(Vector2 v) {
-    if (same(v, sizeDelta_)) return;
-    Vector2 ap = anchoredPosition();
-    sizeDelta_ = v;
     Apply(ap);
 }
 

@@ -68,6 +68,7 @@ private:
     // The anchors' reference point for the pivot, in the parent's local space.
     Vector2 ComputeReference() const;
     void Apply(Vector2 anchoredPosition);
+    void Change(Vector2& field, Vector2 v);
     void ChildrenChanged();
     void CheckParent() const;
 

@@ -22,7 +22,6 @@ public:
     int fontSize = 28;
     TextAnchor alignment = TextAnchor::UpperLeft;
     FontStyle fontStyle = FontStyle::Normal;
-    std::string font;  // empty: the default font chain
     float lineSpacing = 1;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     // Shrinks the font (down to minSize) until the text fits its box, as long texts of some languages need.
