@@ -3,6 +3,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
+#include "scenes/UiDemo.h"
 
 namespace scenes {
 
@@ -10,6 +11,7 @@ void RegisterAll() {
     RegisterBootScenes();
     RegisterSharedServices();
     RegisterPresentationDemo();
+    RegisterUiDemo();
 }
 
 }  // namespace scenes
