@@ -4,6 +4,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
+#include "scenes/UiDemo.h"
 
 namespace scenes {
 
@@ -11,6 +12,7 @@ void RegisterAll() {
     RegisterBootScenes();
     RegisterSharedServices();
     RegisterPresentationDemo();
+    RegisterUiDemo();
     RegisterGameScene();
 }
 
