@@ -27,6 +27,8 @@
 #include "match/CameraShake.h"
 #include "match/CameraWork.h"
 #include "match/StageManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
@@ -83,26 +85,6 @@ GameObject* Child(GameObject& parent, std::string name, Vector3 local, float rot
     c->transform()->SetLocalRotation(rotation);
     return c;
 }
-
-// Ends a visual after its running time: the gate it holds is released and the copy removed. It stands
-// where an authored animation would call the same two events.
-class TimedVisual : public engine::Behaviour {
-public:
-    float duration = 0.5f;
-    void OnEnable() override { elapsed = 0; }
-    void Update() override {
-        elapsed += engine::Time::deltaTime();
-        if (elapsed < duration) return;
-        elapsed = -1e9f;
-        if (auto* listener = gameObject()->GetComponent<AnimEventListener>()) {
-            listener->EndAnim();
-            listener->SetActiveFalse();
-        }
-    }
-
-private:
-    float elapsed = 0;
-};
 
 // Keeps the board's mask on the window in play. While the camera moves between screens the mask travels
 // with it, so the next screen slides in; at rest it covers the window exactly, wherever the camera
@@ -260,12 +242,76 @@ auto Overlay(std::string sprite) {
 }
 
 // ---- effects ----
+// Each visual plays one animation whose events do what the match waits for: a blocking visual ends its
+// hold on the animation gate ("EndAnim"), and every visual removes itself ("SetActiveFalse").
 
-auto Visual(std::string sprite, float duration) {
-    return [sprite = std::move(sprite), duration](GameObject& g) {
+engine::AnimationEvent Event(float time, const char* operation) { return {time, operation, {}}; }
+
+// Grows and fades out.
+engine::AnimatorState Burst(float length, float fromScale, float toScale, std::vector<engine::AnimationEvent> events) {
+    namespace Track = engine::Track;
+    return {.name = "Play",
+            .length = length,
+            .tracks = {Track::Scale("", {{0, {fromScale, fromScale, 1}}, {length, {toScale, toScale, 1}}}),
+                       Track::Alpha("", {{0, 1.f}, {length * 0.6f, 1.f}, {length, 0.f}})},
+            .events = std::move(events)};
+}
+
+void RegisterVisualControllers() {
+    using namespace engine;
+    if (AnimatorControllers::Has("Rocket")) return;
+    // A rocket waits for its trigger; then its two halves fly out along its own axis across the board.
+    AnimatorControllers::Register(
+        {.name = "Rocket",
+         .parameters = {Trigger("NotX"), Trigger("X")},
+         .states = {{.name = "Ready", .loop = true, .length = 1},
+                    {.name = "Fly",
+                     .length = 0.4f,
+                     .tracks = {Track::Position("Ahead", {{0, {0, 0, 0}}, {0.4f, {7.5f, 0, 0}}}),
+                                Track::Position("Behind", {{0, {0, 0, 0}}, {0.4f, {-7.5f, 0, 0}}})},
+                     .events = {Event(0, "RocketPop"), Event(0.4f, "SetActiveFalse")}}},
+         .transitions = {{.from = "Ready", .to = "Fly", .conditions = {If("NotX")}},
+                         {.from = "Ready", .to = "Fly", .conditions = {If("X")}}}});
+    AnimatorControllers::Register(
+        {.name = "BigBomb",
+         .states = {Burst(0.6f, 0.4f, 2.2f, {Event(0.3f, "BigBombPop"), Event(0.6f, "EndAnim"),
+                                             Event(0.6f, "SetActiveFalse")})}});
+    AnimatorControllers::Register(
+        {.name = "DoubleRainbow",
+         .states = {[] {
+             AnimatorState s = Burst(0.8f, 0.5f, 2.f, {Event(0.4f, "BigRainPop"), Event(0.8f, "EndAnim"),
+                                                        Event(0.8f, "SetActiveFalse")});
+             s.tracks.push_back(Track::Rotation("", {{0, 0.f}, {0.8f, 360.f}}));
+             return s;
+         }()}});
+    AnimatorControllers::Register(
+        {.name = "Booster", .states = {Burst(0.6f, 1.4f, 1.f, {Event(0.6f, "EndAnim"), Event(0.6f, "SetActiveFalse")})}});
+    AnimatorControllers::Register(
+        {.name = "Effect", .states = {Burst(0.5f, 0.6f, 1.4f, {Event(0.5f, "SetActiveFalse")})}});
+    AnimatorControllers::Register({.name = "Gravity",
+                                   .states = {{.name = "Play",
+                                               .length = 1.f,
+                                               .tracks = {Track::Alpha("", {{0, 0.f}, {0.3f, 1.f}, {1.f, 0.f}})},
+                                               .events = {Event(1.f, "SetActiveFalse")}}}});
+}
+
+// A visual of one picture played by a controller.
+auto Visual(std::string sprite, std::string controller) {
+    return [sprite = std::move(sprite), controller = std::move(controller)](GameObject& g) {
         AddSprite(g, sprite, kEffectOrder, false);
         g.AddComponent<AnimEventListener>();
-        g.AddComponent<TimedVisual>()->duration = duration;
+        g.AddComponent<engine::Animator>()->SetController(controller);
+    };
+}
+
+// A rocket of one colour: two halves that fly apart.
+auto RocketVisual(EColor color) {
+    return [color](GameObject& g) {
+        const std::string sprite = "Fx_Rocket_" + std::string(EnumName(color));
+        AddSprite(*Child(g, "Ahead", {}), sprite, kEffectOrder, false);
+        AddSprite(*Child(g, "Behind", {}, 180.f), sprite, kEffectOrder, false);
+        g.AddComponent<AnimEventListener>();
+        g.AddComponent<engine::Animator>()->SetController("Rocket");
     };
 }
 
@@ -385,6 +431,7 @@ const std::vector<std::string>& GameTemplateNames() {
 void RegisterGameTemplates() {
     using engine::Templates;
     if (Templates::Has("GameTile")) return;
+    RegisterVisualControllers();
     Templates::Register("GameTile", BuildCell);
     Templates::Register("NormalBlock", BuildBlock<NormalBlock>);
     for (const char* name : {"ObstacleBlock", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "DuckPond", "Actiniaria",
@@ -405,16 +452,15 @@ void RegisterGameTemplates() {
     Templates::Register("Rail", BuildRail);
     Templates::Register("CircleBombDummy", Overlay(""));
     Templates::Register("RainbowDummy", Overlay("Block_COLOR_BOMB"));
-    Templates::Register("GravityObj", Visual("Marker_Gravity_DOWN", 1.f));
+    Templates::Register("GravityObj", Visual("Marker_Gravity_DOWN", "Gravity"));
     Templates::Register("Particle_JewelMove", [](GameObject&) {});
-    Templates::Register("Particle_ChangeItem", Visual("Fx_ChangeItem", 0.4f));
+    Templates::Register("Particle_ChangeItem", Visual("Fx_ChangeItem", "Effect"));
     for (int c = 0; c <= ToInt(EColor::NONE); ++c)
-        Templates::Register(AnimationManager::RocketName(static_cast<EColor>(c)),
-                            Visual("Fx_Rocket_" + std::string(EnumName(static_cast<EColor>(c))), 0.4f));
-    Templates::Register("Bomb_Bomb", Visual("Fx_Bomb", 0.6f));
-    Templates::Register("Rainbow_Rainbow", Visual("Fx_Rainbow", 0.8f));
-    Templates::Register("BigBombParticle", Visual("Fx_BigBomb", 0.5f));
-    Templates::Register("Particle_DoubleRainbow", Visual("Fx_DoubleRainbow", 0.5f));
+        Templates::Register(AnimationManager::RocketName(static_cast<EColor>(c)), RocketVisual(static_cast<EColor>(c)));
+    Templates::Register("Bomb_Bomb", Visual("Fx_Bomb", "BigBomb"));
+    Templates::Register("Rainbow_Rainbow", Visual("Fx_Rainbow", "DoubleRainbow"));
+    Templates::Register("BigBombParticle", Visual("Fx_BigBomb", "Effect"));
+    Templates::Register("Particle_DoubleRainbow", Visual("Fx_DoubleRainbow", "Effect"));
 }
 
 namespace {
@@ -442,7 +488,7 @@ void AddVisualHolders(GameBoardScene& s) {
     s.animation->notShakingObj = notShaking;
     auto booster = [notShaking](const char* name, const char* sprite) {
         GameObject* visual = Child(*notShaking, name, {});
-        Visual(sprite, 0.6f)(*visual);
+        Visual(sprite, "Booster")(*visual);
         visual->SetActive(false);
         return engine::Ptr<GameObject>(visual);
     };

@@ -163,3 +163,14 @@ TEST(ScreensTest, TheWindowCreepsAfterTheRelics) {
     EXPECT_FALSE(one.scene.board->CheckRelicMultimap(EID::DROP_RELIC1)) << "a single screen has no next";
     EXPECT_FALSE(one.scene.board->IsMultiMap());
 }
+
+TEST(ScreensTest, ACameraGoneMidMoveLeavesNoMoveBehind) {
+    BoardWorld w;
+    w.Open(StageDrawing(Screens(1, 1)).Build());
+    w.scene.camera->Move(1.f, 2.f, 1.f);
+    EXPECT_TRUE(CameraWork::IsMoving);
+    w.Step(10);
+    engine::Destroy(w.scene.camera->gameObject());
+    w.Step();
+    EXPECT_FALSE(CameraWork::IsMoving) << "the next scene would otherwise wait for it for ever";
+}
