@@ -34,3 +34,12 @@ void CameraWork::OnDestroy() {
 }
 
 void CameraWork::SetPosition(float x, float y) { Target()->SetPosition({x, y, 0.f}); }
+
+void UI_CameraMovning::Update() {
+    engine::Transform* main = _MainCamera_Transform.get();
+    if (!main) return;
+    transform()->SetPosition(main->position());
+    auto* mine = gameObject()->GetComponent<engine::Camera>();
+    auto* theirs = main->gameObject()->GetComponent<engine::Camera>();
+    if (mine && theirs) mine->orthographicSize = theirs->orthographicSize;
+}

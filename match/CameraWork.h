@@ -29,3 +29,10 @@ private:
     engine::Tween move;
     bool moving = false;  // a move of this camera is under way
 };
+
+// Keeps a second camera (the one that draws the interface above the board) on the main camera.
+class UI_CameraMovning : public engine::Behaviour {
+public:
+    engine::Ptr<engine::Transform> _MainCamera_Transform;  // set in the scene
+    void Update() override;
+};

@@ -174,3 +174,16 @@ TEST(ScreensTest, ACameraGoneMidMoveLeavesNoMoveBehind) {
     w.Step();
     EXPECT_FALSE(CameraWork::IsMoving) << "the next scene would otherwise wait for it for ever";
 }
+
+TEST(ScreensTest, TheInterfaceCameraFollowsTheMainCamera) {
+    BoardWorld w;
+    auto* follower = engine::GameObject::Create("UI Camera");
+    auto* lens = follower->AddComponent<engine::Camera>();
+    follower->AddComponent<UI_CameraMovning>()->_MainCamera_Transform = w.scene.camera->transform();
+    w.Step();  // the main camera sizes itself when it starts
+    w.scene.camera->SetPosition(2.f, -3.f);
+    w.scene.camera->gameObject()->GetComponent<engine::Camera>()->orthographicSize = 8.125f;
+    w.Step();
+    EXPECT_EQ(follower->transform()->position(), (engine::Vector3{2.f, -3.f, 0}));
+    EXPECT_FLOAT_EQ(lens->orthographicSize, 8.125f);
+}
