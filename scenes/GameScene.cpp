@@ -86,9 +86,9 @@ GameObject* Child(GameObject& parent, std::string name, Vector3 local, float rot
     return c;
 }
 
-// Keeps the board's mask on the window in play. While the camera moves between screens the mask travels
-// with it, so the next screen slides in; at rest it covers the window exactly, wherever the camera
-// stopped (the opening run ends a little below the play position).
+// Keeps the board's mask on the window in play. While the camera moves between screens (and through the
+// opening run) the mask travels with it, so the next screen slides in; at rest it covers the window
+// exactly, wherever the camera stopped (the opening run ends a little below the play position).
 class WindowMask : public engine::Behaviour {
 public:
     engine::Ptr<engine::Transform> cameraTransform;
@@ -96,7 +96,8 @@ public:
         auto* board = TileManager::GetInstance();
         if (!board) return;
         engine::Vector3 at;
-        if (CameraWork::IsMoving && cameraTransform) {
+        const bool travelling = CameraWork::IsMoving || !board->IsMultiCameraWorkEnd();
+        if (travelling && cameraTransform) {
             at = cameraTransform->position() + engine::Vector3{0, kWindowBelowCamera, 0};
         } else {
             const engine::Vector2 play = board->CameraPlayPosition(board->preViewMap_leftTopTile_matrix);
