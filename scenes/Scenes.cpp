@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/BootScene.h"
+#include "scenes/GameScene.h"
 #include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
 #include "scenes/UiDemo.h"
@@ -12,6 +13,7 @@ void RegisterAll() {
     RegisterSharedServices();
     RegisterPresentationDemo();
     RegisterUiDemo();
+    RegisterGameScene();
 }
 
 }  // namespace scenes
