@@ -1,0 +1,116 @@
+#include "core/TutorialData.h"
+
+#include "platform/core/Log.h"
+
+using engine::json::Json;
+using engine::json::ReadField;
+
+namespace {
+
+const Json* Rows(const Json& j, const char* key, std::string_view source) {
+    if (!j.is_object() || !j.contains(key) || !j[key].is_array()) {
+        engine::Debug::LogError(source, ": missing array '", key, "'");
+        return nullptr;
+    }
+    return &j[key];
+}
+
+bool ReadChapter(const Json& j, PracticeTutorialData& c, const std::string& where) {
+    int condition = 0, direction = 0;
+    bool ok = ReadField(j, "condition", condition, where, true);
+    ok = ReadField(j, "explanation", c.explanation, where) && ok;
+    ok = ReadField(j, "isDarkBackground", c.isDarkBackground, where) && ok;
+    ok = ReadField(j, "isShowCharacter", c.isShowCharacter, where) && ok;
+    ok = ReadField(j, "isShowHand", c.isShowHand, where) && ok;
+    ok = ReadField(j, "highlightPosition", c.highlightPosition, where) && ok;
+    ok = ReadField(j, "swapDirection", direction, where) && ok;
+    ok = ReadField(j, "swapPosition", c.swapPosition, where) && ok;
+    ok = ReadField(j, "charPosition", c.charPosition, where) && ok;
+    ok = ReadField(j, "charAnimTrigger", c.charAnimTrigger, where) && ok;
+    ok = ReadField(j, "isTextboxDown", c.isTextboxDown, where) && ok;
+    if (!ok) return false;
+    if (!IsEnumValue<ETutorialCondition>(condition)) {
+        engine::Debug::LogError(where, ": condition ", condition, " names no condition");
+        return false;
+    }
+    if (!IsEnumValue<EDirection>(direction)) {
+        engine::Debug::LogError(where, ": swapDirection ", direction, " names no direction");
+        return false;
+    }
+    for (int cell : c.highlightPosition)
+        if (cell < 0) {
+            engine::Debug::LogError(where, ": highlightPosition holds ", cell);
+            return false;
+        }
+    if (c.swapPosition < 0 || c.charPosition < 0) {
+        engine::Debug::LogError(where, ": negative swapPosition or charPosition");
+        return false;
+    }
+    c.condition = static_cast<ETutorialCondition>(condition);
+    c.swapDirection = static_cast<EDirection>(direction);
+    return true;
+}
+
+}  // namespace
+
+// Fields that are missing keep their defaults; the ones present must have their types.
+bool FromJson(const Json& j, TutoDataList& list, std::string_view source) {
+    const Json* rows = Rows(j, "tutoDatas", source);
+    if (!rows) return false;
+    int index = 0;
+    for (const auto& r : *rows) {
+        const std::string where = engine::Str(source, " row ", index++);
+        TutoData t;
+        const bool ok = r.is_object() && ReadField(r, "id", t.id, where, true) && ReadField(r, "stage", t.stage, where, true);
+        if (!ok || t.id < 0 || t.stage < 1) {
+            engine::Debug::LogError(where, ": row left out");
+            continue;
+        }
+        list.tutoDatas.push_back(t);
+    }
+    return true;
+}
+
+bool FromJson(const Json& j, PracticeTutorialDataList& list, std::string_view source) {
+    const Json* rows = Rows(j, "pracTutoDatas", source);
+    if (!rows) return false;
+    int index = 0;
+    for (const auto& r : *rows) {
+        const std::string where = engine::Str(source, " chapter ", index++);
+        PracticeTutorialData c;
+        if (!r.is_object() || !ReadChapter(r, c, where)) {
+            engine::Debug::LogError(where, ": chapter left out");
+            continue;
+        }
+        list.pracTutoDatas.push_back(std::move(c));
+    }
+    return true;
+}
+
+Json ToJson(const TutoDataList& list) {
+    Json rows = Json::array();
+    for (const auto& t : list.tutoDatas) rows.push_back(Json{{"id", t.id}, {"stage", t.stage}});
+    return Json{{"tutoDatas", std::move(rows)}};
+}
+
+Json ToJson(const PracticeTutorialDataList& list) {
+    Json rows = Json::array();
+    for (const auto& c : list.pracTutoDatas) {
+        Json j = Json::object();
+        j["condition"] = ToInt(c.condition);
+        j["explanation"] = c.explanation;
+        j["isDarkBackground"] = c.isDarkBackground;
+        j["isShowCharacter"] = c.isShowCharacter;
+        j["isShowHand"] = c.isShowHand;
+        j["highlightPosition"] = c.highlightPosition;
+        j["swapDirection"] = ToInt(c.swapDirection);
+        j["swapPosition"] = c.swapPosition;
+        j["charPosition"] = c.charPosition;
+        j["charAnimTrigger"] = c.charAnimTrigger;
+        j["isTextboxDown"] = c.isTextboxDown;
+        rows.push_back(std::move(j));
+    }
+    Json out = Json::object();
+    out["pracTutoDatas"] = std::move(rows);
+    return out;
+}
