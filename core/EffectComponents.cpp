@@ -18,6 +18,14 @@ engine::Routine ParticleUnit::Expire() {
     ReleaseEffectObject(gameObject());
 }
 
+void PooledEffect::OnEnable() { StartCoroutine(Expire()); }
+
+engine::Routine PooledEffect::Expire() {
+    co_await engine::WaitForSeconds(Timer);
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    if (!pool || !pool->PoolObject(gameObject(), true)) engine::Destroy(gameObject());
+}
+
 void AutoDestroy::Awake() {
     RegisterOperation("DestroySelf", [this] { DestroySelf(); });
 }

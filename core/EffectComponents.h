@@ -12,6 +12,17 @@ private:
     engine::Routine Expire();
 };
 
+// Gives its object back to the pool idle, to be reused, Timer seconds after each activation; an effect the
+// pool hands out again and again.
+class PooledEffect : public engine::Behaviour {
+public:
+    float Timer = 0.5f;
+    void OnEnable() override;
+
+private:
+    engine::Routine Expire();
+};
+
 // Removes its object after a delay drawn between minTime and maxTime.
 class AutoDestroy : public engine::Behaviour {
 public:
