@@ -9,7 +9,7 @@ struct AppOptions {
     int64_t frames = 0;  // 0 runs until quit
     std::optional<uint64_t> seed;
     std::string dataDir;
-    std::string resources = "resources";
+    std::string resources;  // empty: the engine default (PQ_RESOURCES, else "resources")
     bool offline = false;
     std::string lang;
     std::string screenshot;

@@ -6,6 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Random.h"
+#include "platform/services/Application.h"
+#include "platform/services/PlayerPrefs.h"
+#include "platform/services/Resources.h"
 #include "scenes/Scenes.h"
 
 Program::Program(AppOptions options) : options_(std::move(options)) {
@@ -18,9 +21,22 @@ Program::~Program() {
     engine::World::SetCurrent(nullptr);
 }
 
+void Program::ApplyOptions() {
+    using namespace engine;
+    const uint64_t seed =
+        options_.seed.value_or(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::InitState(seed);
+    if (!options_.seed) Debug::LogDebug("random seed ", seed, " (repeat the run with --seed)");
+    if (!options_.resources.empty()) Resources::SetRoot(options_.resources);
+    if (!options_.dataDir.empty()) PlayerPrefs::SetDataDir(options_.dataDir);
+    Application::SetHeadless(options_.headless);
+    Application::SetOffline(options_.offline);
+    if (!options_.lang.empty()) Application::SetSystemLanguage(options_.lang);
+}
+
 int Program::Run() {
     using namespace engine;
-    Random::InitState(options_.seed.value_or(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())));
+    ApplyOptions();
     scenes::RegisterAll();
     const std::string first = options_.scene.empty() ? scenes::kFirstScene : options_.scene;
     if (!SceneManager::Has(first)) {
@@ -31,7 +47,8 @@ int Program::Run() {
 
     constexpr float kFrame = 1.f / 60.f;
     auto last = std::chrono::steady_clock::now();
-    for (int64_t frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
+    for (int64_t frame = 0; (options_.frames == 0 || frame < options_.frames) && !Application::quitRequested();
+         ++frame) {
         if (options_.headless) {
             world_->Step(kFrame);
             continue;
@@ -40,7 +57,8 @@ int Program::Run() {
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         world_->Step(dt);
-        std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+        std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
     }
     return 0;
 }

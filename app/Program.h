@@ -12,6 +12,8 @@ public:
     int Run();
 
 private:
+    // Hands the command line to the engine services.
+    void ApplyOptions();
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
 };

@@ -95,7 +95,12 @@ void PlayerData::LoadData() {
 void PlayerData::SetLevelStartCount(int level, int count) {
     auto [it, added] = _levelStarCount.emplace(level, count);
     if (!added && it->second < count) it->second = count;
+    SaveLevel();
+}
+
+void PlayerData::SaveLevel() {
     {
+        // One store for all the keys instead of one file write per stage.
         engine::PlayerPrefs::Batch batch;
         ++batchDepth_;
         for (const auto& [k, stars] : _levelStarCount) SaveGameInt(StarKey(k), stars);

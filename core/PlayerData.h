@@ -93,6 +93,9 @@ public:
     static bool IsMissedDay(LocalDate saved, LocalDate today = Today());
 
 private:
+    // Writes "Star_Level" + k for every stage k with a count.
+    void SaveLevel();
+
     int _presentLevel = 0;
     int _gold = 0;
     int _itemHammer = 0, _itemCross = 0, _itemBomb = 0, _itemColor = 0;

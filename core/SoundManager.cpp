@@ -172,7 +172,7 @@ const std::array<const engine::AudioClip* SoundManager::*, 70>& SoundManager::Nu
     return numbers;
 }
 
-engine::AudioSource* SoundManager::ChooseEffectSource() const {
+engine::AudioSource* SoundManager::GetEffectSource() const {
     engine::AudioSource* first = nullptr;
     for (const auto& s : SFXSource) {
         engine::AudioSource* source = s.get();
@@ -185,7 +185,7 @@ engine::AudioSource* SoundManager::ChooseEffectSource() const {
 
 void SoundManager::Play(const engine::AudioClip* audioClip) {
     if (!audioClip) return;
-    if (engine::AudioSource* source = ChooseEffectSource()) source->PlayOneShot(audioClip);
+    if (engine::AudioSource* source = GetEffectSource()) source->PlayOneShot(audioClip);
 }
 
 void SoundManager::Play(int id) {

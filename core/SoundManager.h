@@ -123,8 +123,8 @@ public:
     // The clip fields numbered 0 to 69 for animation events.
     static const std::array<const engine::AudioClip* SoundManager::*, 70>& NumberedClips();
 
-private:
-    engine::AudioSource* ChooseEffectSource() const;
+    // The first effect source that is not playing; the first one when all are.
+    engine::AudioSource* GetEffectSource() const;
 };
 
 // Plays sounds by number from animation events.

@@ -15,19 +15,25 @@ const Json* Rows(const Json& j, const char* key, std::string_view source) {
     return &j[key];
 }
 
+// A missing field keeps its default; one of the wrong type fails the row.
+template <class T>
+bool Optional(const Json& j, const char* key, T& out, const std::string& where) {
+    return !j.contains(key) || ReadField(j, key, out, where);
+}
+
 bool ReadChapter(const Json& j, PracticeTutorialData& c, const std::string& where) {
     int condition = 0, direction = 0;
     bool ok = ReadField(j, "condition", condition, where, true);
-    ok = ReadField(j, "explanation", c.explanation, where) && ok;
-    ok = ReadField(j, "isDarkBackground", c.isDarkBackground, where) && ok;
-    ok = ReadField(j, "isShowCharacter", c.isShowCharacter, where) && ok;
-    ok = ReadField(j, "isShowHand", c.isShowHand, where) && ok;
-    ok = ReadField(j, "highlightPosition", c.highlightPosition, where) && ok;
-    ok = ReadField(j, "swapDirection", direction, where) && ok;
-    ok = ReadField(j, "swapPosition", c.swapPosition, where) && ok;
-    ok = ReadField(j, "charPosition", c.charPosition, where) && ok;
-    ok = ReadField(j, "charAnimTrigger", c.charAnimTrigger, where) && ok;
-    ok = ReadField(j, "isTextboxDown", c.isTextboxDown, where) && ok;
+    ok = Optional(j, "explanation", c.explanation, where) && ok;
+    ok = Optional(j, "isDarkBackground", c.isDarkBackground, where) && ok;
+    ok = Optional(j, "isShowCharacter", c.isShowCharacter, where) && ok;
+    ok = Optional(j, "isShowHand", c.isShowHand, where) && ok;
+    ok = Optional(j, "highlightPosition", c.highlightPosition, where) && ok;
+    ok = Optional(j, "swapDirection", direction, where) && ok;
+    ok = Optional(j, "swapPosition", c.swapPosition, where) && ok;
+    ok = Optional(j, "charPosition", c.charPosition, where) && ok;
+    ok = Optional(j, "charAnimTrigger", c.charAnimTrigger, where) && ok;
+    ok = Optional(j, "isTextboxDown", c.isTextboxDown, where) && ok;
     if (!ok) return false;
     if (!IsEnumValue<ETutorialCondition>(condition)) {
         engine::Debug::LogError(where, ": condition ", condition, " names no condition");
@@ -53,7 +59,6 @@ bool ReadChapter(const Json& j, PracticeTutorialData& c, const std::string& wher
 
 }  // namespace
 
-// Fields that are missing keep their defaults; the ones present must have their types.
 bool FromJson(const Json& j, TutoDataList& list, std::string_view source) {
     const Json* rows = Rows(j, "tutoDatas", source);
     if (!rows) return false;

@@ -20,7 +20,8 @@ private:
         auto op = engine::SceneManager::LoadSceneAsync("BootStandIn");
         if (!op) co_return;
         op->allowSceneActivation = false;
-        co_await engine::WaitUntil([op] { return op->progress >= 0.9f; });
+        auto loaded = [op] { return op->progress >= 0.9f; };  // named: see WaitUntil
+        co_await engine::WaitUntil(loaded);
         op->allowSceneActivation = true;
     }
 };

@@ -2,11 +2,13 @@
 
 #include "scenes/BootScene.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/SharedServices.h"
 
 namespace scenes {
 
 void RegisterAll() {
     RegisterBootScenes();
+    RegisterSharedServices();
     RegisterEffectTemplates();
 }
 

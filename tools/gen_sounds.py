@@ -60,6 +60,16 @@ def envelope(i, n, attack=0.01):
     return max(0.0, 1 - (i - a) / max(1, n - a)) ** 1.5
 
 
+def noisy(rng, dur, attack, smoothing, noise_share, voice):
+    """Smoothed noise mixed with a voice, under a decaying envelope: blasts and hits."""
+    n = int(dur * RATE)
+    out, noise = [], 0.0
+    for i in range(n):
+        noise = smoothing * noise + (1 - smoothing) * rng.uniform(-1, 1)
+        out.append(envelope(i, n, attack) * (noise_share * noise + (1 - noise_share) * voice(i / RATE)))
+    return out
+
+
 def effect(name):
     rng = seeded(name)
     base = 220 * 2 ** (rng.randrange(0, 24) / 12)
@@ -68,21 +78,9 @@ def effect(name):
     if name.startswith("Bomb") or name in ("SuperBomb", "TimeBomb", "ClearFirework", "RemainMoveFireworkShoot",
                                            "UseHammer", "CameraFalsh"):
         dur = 0.3 + rng.random() * 0.15
-        n = int(dur * RATE)
-        noise = 0.0
-        for i in range(n):
-            t = i / RATE
-            noise = 0.6 * noise + 0.4 * rng.uniform(-1, 1)
-            thump = math.sin(2 * math.pi * (90 - 60 * t / dur) * t)
-            out.append(envelope(i, n, 0.003) * (0.55 * noise + 0.45 * thump))
+        out = noisy(rng, dur, 0.003, 0.6, 0.55, lambda t: math.sin(2 * math.pi * (90 - 60 * t / dur) * t))
     elif name in HITS:
-        dur = 0.12 + rng.random() * 0.1
-        n = int(dur * RATE)
-        noise = 0.0
-        for i in range(n):
-            t = i / RATE
-            noise = 0.5 * noise + 0.5 * rng.uniform(-1, 1)
-            out.append(envelope(i, n, 0.002) * (0.5 * noise + 0.5 * tone(base, t, shape)))
+        out = noisy(rng, 0.12 + rng.random() * 0.1, 0.002, 0.5, 0.5, lambda t: tone(base, t, shape))
     elif name in CHIMES:
         notes = [base, base * 1.26, base * 1.5] if rng.random() < 0.6 else [base, base * 1.5]
         step = 0.09

@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -106,7 +107,25 @@ inline detail::SimpleWait WaitForSecondsRealtime(float s) { return {WaitKind::Se
 inline detail::SimpleWait NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 inline detail::SimpleWait WaitForEndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
 inline detail::SimpleWait WaitForFixedUpdate() { return {WaitKind::FixedStep, 0, {}}; }
-inline detail::SimpleWait WaitUntil(std::function<bool()> c) { return {WaitKind::Until, 0, std::move(c)}; }
-inline detail::SimpleWait WaitWhile(std::function<bool()> c) { return {WaitKind::While, 0, std::move(c)}; }
+
+namespace detail {
+// GCC 12 destroys a lambda written inside a co_await expression twice when its captures have destructors
+// (a shared_ptr or a string captured by value): the second release frees what others still use. Such a
+// temporary is refused at compile time; name the lambda before the co_await, or capture a pointer or `this`.
+template <class F>
+inline constexpr bool kSafeCondition =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
+template <class F>
+detail::SimpleWait WaitUntil(F&& condition) {
+    static_assert(detail::kSafeCondition<F>, "name this condition before the co_await (see kSafeCondition)");
+    return {WaitKind::Until, 0, std::function<bool()>(std::forward<F>(condition))};
+}
+template <class F>
+detail::SimpleWait WaitWhile(F&& condition) {
+    static_assert(detail::kSafeCondition<F>, "name this condition before the co_await (see kSafeCondition)");
+    return {WaitKind::While, 0, std::function<bool()>(std::forward<F>(condition))};
+}
 
 }  // namespace engine

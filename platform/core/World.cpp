@@ -202,7 +202,7 @@ void World::FreeComponent(Component* c) {
         if (b->awoken_) b->OnDestroy();
     }
     std::erase(components_, c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) std::erase(behaviours_, b);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) ForgetBehaviour(b);
     auto& list = owner->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());
 }
@@ -230,7 +230,7 @@ void World::FreeObject(GameObject* g) {
     for (GameObject* x : order) {
         for (auto& c : x->components_) {
             std::erase(components_, c.get());
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) std::erase(behaviours_, b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) ForgetBehaviour(b);
         }
         std::erase(pendingFree_, x);
     }
@@ -238,6 +238,13 @@ void World::FreeObject(GameObject* g) {
         auto it = std::find_if(objects_.begin(), objects_.end(), [x](auto& u) { return u.get() == x; });
         if (it != objects_.end()) objects_.erase(it);
     }
+}
+
+// A pass over the behaviours may be running (DestroyImmediate in an Update): leave a hole, not a shift
+// that would skip the next behaviour. RunUpdates closes the holes before its pass.
+void World::ForgetBehaviour(Behaviour* b) {
+    auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
+    if (it != behaviours_.end()) *it = nullptr;
 }
 
 void World::DetachFromParent(Transform* t) {
@@ -314,10 +321,11 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(void (Behaviour::*hook)()) {
+    std::erase(behaviours_, nullptr);
     const size_t n = behaviours_.size();  // behaviours added during the pass wait for their Start
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->on_ && b->started_ && !b->IsDestroyed()) (b->*hook)();
+        if (b && b->on_ && b->started_ && !b->IsDestroyed()) (b->*hook)();
     }
 }
 
@@ -339,7 +347,9 @@ void World::RunHooks(Phase phase) {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    std::vector<Ptr<Behaviour>> list(behaviours_.begin(), behaviours_.end());
+    std::vector<Ptr<Behaviour>> list;
+    for (Behaviour* b : behaviours_)
+        if (b) list.emplace_back(b);
     for (auto& p : list)
         if (p && p->on_) p->OnApplicationPause(paused);
 }
@@ -539,11 +549,13 @@ void World::LoadSceneNow(const std::string& name) {
     World* previous = currentWorld;
     currentWorld = this;
     RunHooks(Phase::SceneUnload);
-    std::vector<GameObject*> unkept;
+    // Handles: an OnDestroy on the way out may free another of these objects first.
+    std::vector<Ptr<GameObject>> unkept;
     for (Transform* t : roots_)
-        if (!t->gameObject()->kept_) unkept.push_back(t->gameObject());
-    for (GameObject* g : unkept) DestroyImmediate(g);
-    RunDestroys();
+        if (!t->gameObject()->kept_) unkept.emplace_back(t->gameObject());
+    for (auto& g : unkept)
+        if (g) DestroyImmediate(g.get());
+    RunDestroys();  // also frees those that were only marked destroyed
     activeScene_ = name;
     {
         ActivationScope scope(*this);

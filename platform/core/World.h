@@ -163,6 +163,7 @@ private:
     void FreeObject(GameObject* g);
     void FreeComponent(Component* c);
     void DetachFromParent(Transform* t);
+    void ForgetBehaviour(Behaviour* b);
     friend class Transform;
     friend class GameObject;
     std::vector<Transform*>& rootList() { return roots_; }
@@ -171,7 +172,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;
-    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> behaviours_;             // null where one was freed during a pass
     std::vector<Ptr<Behaviour>> pendingStarts_;
     std::vector<GameObject*> pendingFree_;           // marked destroyed, freed at the destroy phase
     std::vector<Component*> pendingComponentFree_;

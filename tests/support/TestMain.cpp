@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
 
 #include "platform/core/Log.h"
 
@@ -6,5 +10,12 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Tests read the log through LogCapture; the rest stays quiet.
     engine::Log::SetMinLevel(engine::LogLevel::Error);
-    return RUN_ALL_TESTS();
+    // Saved state goes to a folder of this run, never to the player's own data folder.
+    std::string dir = (std::filesystem::temp_directory_path() / "pq-test-XXXXXX").string();
+    if (!mkdtemp(dir.data())) return 1;
+    setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    const int result = RUN_ALL_TESTS();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return result;
 }
