@@ -2,6 +2,7 @@
 
 #include "scenes/BootScene.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/GameScene.h"
 #include "scenes/SharedServices.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ void RegisterAll() {
     RegisterBootScenes();
     RegisterSharedServices();
     RegisterEffectTemplates();
+    RegisterGameScene();
 }
 
 }  // namespace scenes

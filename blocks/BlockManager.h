@@ -1,0 +1,138 @@
+#pragma once
+// The registry and factory of every live block of the stage in play, and the answers the board and the
+// match flow ask of them.
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "core/BlockInfo.h"
+#include "core/BlockProperty.h"
+#include "core/Enums.h"
+#include "core/Singleton.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Vector.h"
+#include "platform/render/Sprite.h"
+
+class BigObject;
+class GameBlock;
+class GameTile;
+class SpriteContainer;
+
+// A special block to create after a match.
+struct ItemInfo {
+    EColor color = EColor::NONE;
+    EID ID = EID::NONE;
+    engine::Vector2Int matrix;
+    engine::Ptr<GameBlock> block;
+
+    ItemInfo() = default;
+    // From a master block: its colour, the special chosen for it, its cell.
+    explicit ItemInfo(GameBlock* masterBlock);
+};
+
+class BlockManager : public Singleton<BlockManager> {
+public:
+    using BlockRef = engine::Ptr<GameBlock>;
+
+    bool IsSwapAble = false;
+    bool IsEndObstacleActive = false;
+    static inline int FireworkCount = 0;
+
+    // Scene values.
+    engine::Ptr<SpriteContainer> spriteContainer;
+    float dragRange = 0.5f;
+    std::vector<const engine::Sprite*> bigSideColorPartSprite;  // by EColor value
+
+    int RelicCoolTime1 = 1;
+    int RelicCoolTime2 = 1;
+
+    float DragRange() const { return dragRange; }
+    int SwapCount() const { return swapCount; }
+    bool HasJamInCombine() const { return hasJamInCombine; }
+
+    // ---- set-up and tear-down ----
+    void Init();
+    void Clear();
+
+    // ---- factory and registry ----
+    // A new registered block made from the pool template of its kind, not yet set up; null when the pool
+    // gives nothing.
+    GameBlock* GetGameBlockOrNull(EID id);
+    // The template a kind is made from, and whether an idle copy may be reused.
+    static std::string_view BlockTemplateName(EID id, bool hasPropertyRow, bool* reuse = nullptr);
+    void RemoveBlockFromList(GameBlock* block);
+    std::vector<GameBlock*> GetBlocksToUseID(EID id) const;
+    int GetCountToUseIDandPreview(EID id) const;
+    EBlockKind GetBlockKind(EID id) const;
+    bool IsBigBlock(EID id) const;
+    engine::Vector2Int GetBigObjSize(EID id) const;
+    engine::GameObject* GetBigObject(EID id);
+    const engine::Sprite* GetBigSideColorSprite(EColor color) const;
+    const engine::Sprite* GetBlockSprite(EID id, EColor color, int hp) const;
+    const engine::Sprite* GetMissionSprite(EID id) const;
+    static bool IsJamHater(EID id);
+    // Every live block, in registration order.
+    std::vector<GameBlock*> Blocks() const;
+    size_t BlockCount() const { return blockList.size(); }
+
+    // ---- state queries polled by the match flow ----
+    bool IsMovingEnd() const;
+    bool IsDropMoving() const;
+    void EndDrop();
+    void BombEnd();
+    void SetNotMasterBlock();
+    void HighlightOff();
+
+    // ---- special-block queue ----
+    void AddCreateItem(const ItemInfo& info);
+    void CreateSpecialBlock();
+    const std::vector<ItemInfo>& ItemList() const { return itemList; }
+    // The overlay of a RHOMBUS (its sprite moves onto a child) or a COLOR_BOMB block; nothing for others.
+    void ApplySpecialOverlay(GameBlock* block);
+
+    // ---- gift boxes ----
+    void AddOpenBox(GameTile* tile, const BlockInfo& info);
+    void CreateGiftBlock();
+
+    // ---- broken direction boxes ----
+    void AddRainbowBox(BigObject* bigObject);
+    bool IsRainbowBoxBroken() const { return !rainbowBoxList.empty(); }
+
+    bool IsActiveBomb() const;
+
+    // ---- swaps ----
+    void InputSwapBlock(GameBlock* first, GameBlock* second);
+    void StartBlockSwap() { ++swapCount; }
+    void EndBlockSwap();
+    bool SwapOkay() const;
+    GameBlock* FirstBlock() const { return firstBlock.get(); }
+    GameBlock* SecondBlock() const { return secondBlock.get(); }
+    ECombine CombineOf(int swapValueSum) const;
+
+    // ---- match finding and hint search, used by the board build ----
+    bool PopCheck(bool isFirstSetting);
+    void ClearPopCondition();
+    void ChangeColorToMapSetting(const std::vector<engine::Vector2Int>& etc);
+    bool HintCheck();
+
+private:
+    void FillKindTable();
+    void FillCombineTable();
+    void FillBigObjectTables();
+    // Standard placement of a block that the registry makes itself.
+    void PlaceMadeBlock(GameBlock* block, const BlockInfo& info, GameTile* tile);
+
+    std::map<int, ECombine> combines;
+    std::vector<BlockRef> blockList;
+    std::vector<std::vector<BlockRef>> popList;
+    std::vector<ItemInfo> itemList;
+    std::vector<EID> bigObjList;
+    std::map<EID, engine::Vector2Int> bigSizeDictionary;
+    std::vector<std::pair<EBlockKind, std::vector<EID>>> blockKindList;
+    std::vector<engine::Ptr<BigObject>> rainbowBoxList;
+    std::vector<std::pair<engine::Ptr<GameTile>, BlockInfo>> giftList;
+    BlockRef firstBlock, secondBlock;
+    ECombine combine = ECombine::NONE;
+    bool hasJamInCombine = false;
+    int swapCount = 0;
+};

@@ -1,0 +1,156 @@
+#pragma once
+// Base of everything that stands on a board cell: kind, colour, hit points and layer flags; the fall on
+// the fixed step, slides, tunnel passes and swaps; drag-to-swap; the colour-bomb beam sequence; and the
+// virtual operations through which board, match and explosions act on a block of any kind.
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "core/BlockProperty.h"
+#include "core/Enums.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/render/Renderer.h"
+
+class GameTile;
+
+// The empty base component of every block.
+class Block : public engine::Behaviour {
+public:
+    ~Block() override = 0;
+};
+inline Block::~Block() = default;
+
+class GameBlock : public Block,
+                  public engine::IPointerDownHandler,
+                  public engine::IDragHandler,
+                  public engine::IPointerUpHandler {
+public:
+    bool IsMatchMark = false;
+    bool IsDropped = false;
+    bool IsCombine = false;
+    int RainbowLightningCount = 0;
+    bool IsBombed = false;
+
+    std::map<EDirection, int> directionMatchCounts;
+    std::vector<engine::Ptr<GameBlock>> serventBlocks;
+
+    // ---- read-only and read-write properties ----
+    EColor Color() const { return color; }
+    GameTile* Tile() const;
+    bool IsMoving() const { return isMoving; }
+    EID MasterItemKind() const { return masterID; }
+    EID ID() const { return id; }
+    const BlockProperty& Property() const { return property; }
+    engine::SpriteRenderer* Renderer() const { return blockRenderer.get(); }
+    bool IsMasterBlock() const { return isMasterBlock; }
+    void SetIsMasterBlock(bool value) { isMasterBlock = value; }
+    int HP() const { return hp; }
+    void SetHP(int value) { hp = value; }
+    int ETC() const { return etc; }
+    void SetETC(int value) { etc = value; }
+
+    // Motion state read by the registry, the cell rules and tests.
+    bool IsDropMoving() const { return isDropMoving; }
+    bool IsTunnel() const { return isTunnel; }
+    bool IsMouseDown() const { return isMouseDown; }
+    float Speed() const { return speed; }
+    const std::deque<engine::Vector3>& Destinations() const { return destination; }
+    engine::Vector3 BounceVector() const { return bounceVector; }
+
+    // ---- the virtual operations, in slot order ----
+    virtual void Init();
+    virtual void Setting(EColor _color, EID _id, int _hp, int _etc);
+    virtual void FixedStep();
+    // No property: the plain-block default.
+    virtual void SetProperty(const BlockProperty* blockProperty);
+    virtual void SetTile(GameTile* _tile);
+    virtual void ApplySprite();
+    virtual void Pop(bool isShowParticle);
+    virtual void Attacked(int damage, bool isShowParticle);
+    virtual void BombPop();
+    virtual void JamPop();
+    virtual void SidePop(EColor _color, EDirection _direction);
+    virtual void BombSidePop();
+    virtual void ItemCreatePop(GameBlock* masterBlock);
+    virtual bool Drop(GameTile* targetTile);
+    virtual bool Move(GameTile* targetTile);
+    virtual void Remove();
+    virtual void Clear();
+    virtual void Swap(GameTile* _tile);
+    virtual void PressDown(const engine::PointerEventData& e);
+    virtual void ActiveAbility();
+    virtual void SetHighlight(bool value);
+
+    // ---- non-virtual operations ----
+    // Without an argument: onto the block's own cell. Given a cell it does nothing.
+    void SetPosition(GameTile* _tile = nullptr);
+    void SetStartTile(GameTile* _tile);
+    bool IsDropAble() const;
+    bool IsDropAbleMaybe() const;
+    void MoveShuffle(GameTile* _tile);
+    bool EnterTunnel(GameTile* targetTile, EDirection startDirection, EDirection endDirection);
+    void SetAnimTrigger(std::string_view animTrigger);
+    void SetAnimBool(std::string_view animBool, bool type);
+    void PressDrag(const engine::PointerEventData& e);
+    void PressRelease(const engine::PointerEventData& e);
+
+    // The direction a drag of (dx, dy) screen pixels asks for, or NONE while within the range.
+    static EDirection DragDirection(engine::Vector2 delta, float range);
+
+    // Pointer events from the engine's input routing.
+    void OnPointerDown(engine::PointerEventData& e) override { PressDown(e); }
+    void OnDrag(engine::PointerEventData& e) override { PressDrag(e); }
+    void OnPointerUp(engine::PointerEventData& e) override { PressRelease(e); }
+
+    void FixedUpdate() override { FixedStep(); }
+
+protected:
+    // Landing: sound, trigger and the bounce back against the fall.
+    void Land();
+    // The fall by one cell and the rail slide shared by plain blocks and obstacles.
+    bool DropToTile(GameTile* targetTile);
+    bool MoveToTile(GameTile* targetTile);
+    void StartFalling();
+    void ForgetTile();
+    engine::Routine TunnelPass(engine::Ptr<GameTile> targetTile, EDirection endDirection);
+
+    // Motion helpers: slides, fades and the landing bounce run as the block's own timed steps.
+    void PlaySlide(engine::Vector3 to, float duration, std::function<void()> done, float fadeInTime = 0);
+    void PlayFade(float alpha, float duration, std::function<void()> done);
+    void PlayBounce(engine::Vector3 landing, engine::Vector3 offset);
+    void StopBounce();
+    // Pauses every slide, fade and bounce of the block.
+    void StopMotion();
+    void SetAlpha(float alpha);
+    void SetColliderEnabled(bool value);
+
+    engine::Ptr<engine::SpriteRenderer> blockRenderer;
+    BlockProperty property;
+    EColor color = EColor::NONE;
+    engine::Ptr<GameTile> tile;
+    EID id = EID::NONE;
+    int hp = 1;
+    engine::Vector2 dragStartPosition, dragEndPosition;
+    bool isMouseDown = false;
+    bool isMoving = false;
+    bool isTunnel = false;
+    bool isMasterBlock = false;
+    bool isRainbowActive = false;
+    EID masterID = EID::NONE;
+    int etc = 0;
+    engine::Ptr<GameBlock> myMasterBlock;
+    float speed = 0;
+    bool isDropMoving = false;
+    std::deque<engine::Vector3> destination;
+    engine::Vector3 bounceVector{0, 0.2f, 0};
+    float bounceValue = 0.2f;
+    engine::RoutineHandle dropSequence;
+    std::vector<engine::RoutineHandle> motions;
+
+public:
+    // Set in the template; may be absent.
+    engine::Ptr<engine::Component> collider;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// A three-by-three gear whose ring of eight cells turns one step after each move. The turn step
+// arrives with the end-of-turn work.
+#include <vector>
+
+#include "blocks/BigObject.h"
+
+class GameTile;
+class GearCore;
+
+class Gear : public BigObject {
+public:
+    using BigObject::Setting;
+
+    engine::Ptr<engine::SpriteRenderer> directionSprite;
+    const engine::Sprite* clockwise = nullptr;         // set on the template
+    const engine::Sprite* counterClockwise = nullptr;  // set on the template
+
+    void AddTiles(const std::vector<GameTile*>& ring);
+    void Setting(GearCore* core, bool _isClockwise);
+    void ApplyGear();
+    void ChangeDirection();
+
+    bool IsClockwise() const { return isClockwise; }
+    std::vector<GameTile*> Tiles() const;
+
+private:
+    std::vector<engine::Ptr<GameTile>> tiles;
+    bool isClockwise = true;
+};

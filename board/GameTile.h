@@ -1,0 +1,110 @@
+#pragma once
+// One cell of the board: its record, the blocks standing on it (one per layer), its neighbours and tunnel
+// partner, and the swap, fall and hit rules of one cell.
+#include <array>
+#include <vector>
+
+#include "board/Tile.h"
+#include "core/Enums.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Renderer.h"
+
+class GameBlock;
+
+class GameTile : public engine::Behaviour {
+public:
+    // Border pieces, in the order of `lines`.
+    enum Line { TOP, LEFT, RIGHT, BOTTOM, TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT, LINE_COUNT };
+
+    EDirection SideDropDirection = EDirection::NONE;
+    bool IsDamagedThisTurn = false;
+    bool IsSideDrop = false;
+    bool IsDroppedBlock = false;
+    bool IsBombActive = false;
+    bool IsBombing = false;
+    bool IsDoubleRainbow = false;
+    bool IsSwap = false;
+
+    // Set in the template.
+    engine::Ptr<engine::SpriteRenderer> _renderer;
+    std::array<engine::Ptr<engine::GameObject>, LINE_COUNT> lines;
+
+    bool IsSpecialTile = false;
+    int SpecialTileValue = -1;
+    bool IsRelicTarget = false;
+
+    // The waves of a running explosion (filled by the explosion code).
+    std::vector<std::vector<engine::Ptr<GameTile>>> bombPopList;
+
+    // ---- set-up ----
+    void Setting(engine::Vector2Int _matrix, ETileKind _tileKind, EDirection _dropDirection);
+    void ApplyImage();
+    // The first neighbour recorded for a direction stays.
+    void ConnectTile(GameTile* neighbour, EDirection direction);
+    void LineSetting();
+    void SetEntranceTunnel(GameTile* entranceGameTile);
+    void SetExitTunnel(GameTile* exitGameTile);
+    void Clear();
+
+    // ---- queries ----
+    engine::Vector2Int Matrix() const { return tile.Matrix(); }
+    ETileKind TileKind() const { return tile.TileKind(); }
+    EDirection DropDirection() const { return tile.DropDirection(); }
+    EDirection ReverseDirection() const { return reverseDirection; }
+    GameTile* EntranceTile() const { return tunnelEntranceGameTile.get(); }
+    GameTile* ExitTile() const { return tunnelExitGameTile.get(); }
+    // The first block on the NORMAL layer.
+    GameBlock* NormalBlock() const;
+
+    GameTile* GetConnectTileOrNull(EDirection direction) const;
+    engine::Vector3 GetPosition() const;
+    GameBlock* GetBlockOrNULL(EDepth depth) const;
+    GameBlock* GetTopBlockOrNull() const;
+    // The live blocks on the cell, in the order they arrived.
+    std::vector<GameBlock*> Blocks() const;
+    bool HasBlocks() const { return !Blocks().empty(); }
+
+    bool IsSwapAble(EDirection direction) const;
+    bool IsSwapAbleToUseDirection(EDirection direction) const;
+    bool IsDropAble(EDirection direction) const;
+    bool IsDroppedAble() const;
+    bool IsPopAble() const;
+    bool IsCreateBlock() const;
+    bool IsFreeJam() const;
+    bool IsJamHateBlock() const;
+    bool IsAntiBomb() const;
+
+    // The cell a block falling from here into `first` ends on: ladders pass it on along their own drop
+    // directions. Null when there is no cell or the ladders lead round in a loop; `laddersPassed` counts
+    // the ladders crossed.
+    static GameTile* PassLadders(GameTile* first, int* laddersPassed = nullptr);
+
+    // ---- changes ----
+    void AddBlock(GameBlock* newBlock);
+    void RemoveBlock(GameBlock* block);
+    void Swap(EDirection _direction);
+    void Drop();
+
+    void SidePop(EColor color, EDirection direction);
+    void RegisterSidePop(EColor _color);
+    void BombSidePop();
+    void RegisterBombSidePop();
+    void BombPop();
+    void RegisterFloorPop();
+    void RegisterJamPop();
+    void Pop() {}
+
+private:
+    // The block that takes a side or bomb hit: the highest layer, the earlier of two on one layer.
+    GameBlock* HitTarget() const;
+    bool AllBlocks(bool (*test)(const GameBlock&)) const;
+    bool AnyBlock(bool (*test)(const GameBlock&)) const;
+
+    std::vector<engine::Ptr<GameBlock>> blocks;
+    std::array<engine::Ptr<GameTile>, 8> connectTiles;
+    engine::Ptr<GameTile> tunnelExitGameTile;
+    engine::Ptr<GameTile> tunnelEntranceGameTile;
+    Tile tile;
+    EDirection reverseDirection = EDirection::UP;
+};

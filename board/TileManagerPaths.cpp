@@ -1,0 +1,43 @@
+// Look-ups along the drop paths and the barrier test, which the cell rules and the block fall use.
+#include "board/GameTile.h"
+#include "board/TileManager.h"
+
+void TileManager::AddEndToStartPath(std::vector<TileRef> path) {
+    const int index = int(endToStartTiles.size());
+    for (int i = 0; i < int(path.size()); ++i)
+        if (const GameTile* t = path[size_t(i)].get()) pathSlots.try_emplace(t, index, i);
+    endToStartTiles.push_back(std::move(path));
+}
+
+const std::pair<int, int>* TileManager::PathSlot(const GameTile* tile) const {
+    auto it = pathSlots.find(tile);
+    return it == pathSlots.end() ? nullptr : &it->second;
+}
+
+bool TileManager::IsExistEndToStartTile(const GameTile* tile) const { return tile && PathSlot(tile); }
+
+GameTile* TileManager::GetNextTileOrNull(const GameTile* tile) const {
+    const auto* slot = PathSlot(tile);
+    if (!slot || slot->second == 0) return nullptr;
+    return endToStartTiles[size_t(slot->first)][size_t(slot->second - 1)].get();
+}
+
+GameTile* TileManager::GetPreviousTileOrNull(const GameTile* _tile) const {
+    const auto* slot = PathSlot(_tile);
+    if (!slot) return nullptr;
+    const auto& path = endToStartTiles[size_t(slot->first)];
+    return size_t(slot->second + 1) < path.size() ? path[size_t(slot->second + 1)].get() : nullptr;
+}
+
+bool TileManager::CheckBarricade(Matrix matrix, EDirection direction) const {
+    auto has = [](const auto& barriers, Matrix at) {
+        auto it = barriers.find(at);
+        return it != barriers.end() && bool(it->second);
+    };
+    switch (direction) {
+        case EDirection::UP: return has(barricadesHorizontalObjs, matrix);
+        case EDirection::DOWN: return has(barricadesHorizontalObjs, matrix + Matrix{0, 1});
+        case EDirection::RIGHT: return has(barricadesVerticalObjs, matrix + Matrix{1, 0});
+        default: return has(barricadesVerticalObjs, matrix);
+    }
+}

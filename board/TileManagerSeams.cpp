@@ -1,0 +1,9 @@
+// Seams of the board that later work fills in: building the drop paths (then made with
+// AddEndToStartPath), the drop-direction arrows, and booster use on a tapped block.
+#include "board/TileManager.h"
+
+void TileManager::ConnectEndToStartTile() {}
+
+void TileManager::ShowGravity() {}
+
+void TileManager::ClickBlock(GameBlock* /*block*/) {}

@@ -1,0 +1,29 @@
+#pragma once
+// Sizes the main camera to the device so a nine-by-nine screen fits, and moves it between screens.
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+
+class CameraWork : public engine::Behaviour {
+public:
+    static inline bool IsMoving = false;
+    static constexpr float kReferenceAspect = 0.5622189f;
+    static constexpr float kReferenceSize = 6.67f;
+
+    engine::Ptr<engine::Transform> cameraTransform;  // set in the scene
+
+    // The orthographic size that keeps the board's width visible at this width / height.
+    static float OrthographicSizeFor(float aspect);
+
+    void Start() override;
+    // Tweens to (x, y, -10); when done, the match pops what the new screen holds.
+    void Move(float x, float y, float duration);
+    // At once, depth 0.
+    void SetPosition(float x, float y);
+
+private:
+    engine::Routine MoveRoutine(float x, float y, float duration);
+    // Hands the match to a new pop state once a move ends.
+    void SwitchMatchToPopLogic() {}
+    engine::Transform* Target() const;
+    engine::RoutineHandle move;
+};

@@ -1,0 +1,426 @@
+#include "scenes/GameScene.h"
+
+#include <string>
+#include <vector>
+
+#include "blocks/BigObject.h"
+#include "blocks/BlockManager.h"
+#include "blocks/BombTimer.h"
+#include "blocks/DummyObject.h"
+#include "blocks/Gear.h"
+#include "blocks/GearCore.h"
+#include "blocks/NormalBlock.h"
+#include "blocks/ObstacleBlock.h"
+#include "blocks/SideBigObject.h"
+#include "blocks/Tablet.h"
+#include "board/GameTile.h"
+#include "board/Rail.h"
+#include "board/TileManager.h"
+#include "core/AnimEventListener.h"
+#include "core/AnimationManager.h"
+#include "core/DataContainer.h"
+#include "core/DynamicObjectPool.h"
+#include "core/SpriteContainer.h"
+#include "match/CameraShake.h"
+#include "match/CameraWork.h"
+#include "match/StageManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/render/Sprite.h"
+
+namespace scenes {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// ---- sorting orders of what the board draws (blocks use their layer value) ----
+constexpr int kCellOrder = 0;
+constexpr int kBorderOrder = 5;
+constexpr int kMarkerOrder = 850;
+constexpr int kEffectOrder = 1500;
+
+constexpr float kHalf = 0.4f;  // half a cell
+
+const engine::Sprite* SpriteNamed(const std::string& name) { return engine::Sprites::Get(name); }
+
+engine::SpriteRenderer* AddSprite(GameObject& g, const std::string& spriteName, int order) {
+    auto* r = g.AddComponent<engine::SpriteRenderer>();
+    r->sprite = spriteName.empty() ? nullptr : SpriteNamed(spriteName);
+    r->sortingOrder = order;
+    r->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
+    return r;
+}
+
+GameObject* Child(GameObject& parent, std::string name, Vector3 local, float rotation = 0) {
+    GameObject* c = GameObject::Create(std::move(name), parent.transform());
+    c->transform()->SetLocalPosition(local);
+    c->transform()->SetLocalRotation(rotation);
+    return c;
+}
+
+// Ends a visual after its running time: the gate it holds is released and the copy removed. It stands
+// where an authored animation would call the same two events.
+class TimedVisual : public engine::Behaviour {
+public:
+    float duration = 0.5f;
+    void OnEnable() override { elapsed = 0; }
+    void Update() override {
+        elapsed += engine::Time::deltaTime();
+        if (elapsed < duration) return;
+        elapsed = -1e9f;
+        if (auto* listener = gameObject()->GetComponent<AnimEventListener>()) {
+            listener->EndAnim();
+            listener->SetActiveFalse();
+        }
+    }
+
+private:
+    float elapsed = 0;
+};
+
+// ---- the cell ----
+
+void BuildCell(GameObject& g) {
+    auto* cell = g.AddComponent<GameTile>();
+    cell->_renderer = AddSprite(g, "", kCellOrder);
+    struct Piece {
+        const char* sprite;
+        Vector3 at;
+    };
+    const Piece pieces[GameTile::LINE_COUNT] = {
+        {"TileLine_TOP", {0, kHalf, 0}},          {"TileLine_LEFT", {-kHalf, 0, 0}},
+        {"TileLine_RIGHT", {kHalf, 0, 0}},        {"TileLine_BOTTOM", {0, -kHalf, 0}},
+        {"TileLine_TOP_LEFT", {-kHalf, kHalf, 0}}, {"TileLine_TOP_RIGHT", {kHalf, kHalf, 0}},
+        {"TileLine_BOTTOM_LEFT", {-kHalf, -kHalf, 0}}, {"TileLine_BOTTOM_RIGHT", {kHalf, -kHalf, 0}},
+    };
+    for (int i = 0; i < GameTile::LINE_COUNT; ++i) {
+        GameObject* line = Child(g, "Line" + std::to_string(i), pieces[i].at);
+        AddSprite(*line, pieces[i].sprite, kBorderOrder);
+        cell->lines[size_t(i)] = line;
+    }
+}
+
+// ---- blocks ----
+
+template <class B>
+void BuildBlock(GameObject& g) {
+    AddSprite(g, "", ToInt(EDepth::NORMAL));
+    g.AddComponent<B>();
+}
+
+void BuildTimeBombText(GameObject& g) {
+    g.AddComponent<BombTimer>();
+    g.transform()->SetLocalPosition({0.22f, -0.22f, 0});
+}
+
+// ---- big objects ----
+
+void AddParts(GameObject& g, BigObject& big, const std::vector<Vector3>& at, const std::string& sprite, int order,
+              std::vector<engine::Ptr<engine::SpriteRenderer>>* renderers = nullptr) {
+    for (size_t i = 0; i < at.size(); ++i) {
+        GameObject* part = Child(g, "Part" + std::to_string(i), at[i]);
+        auto* sub = part->AddComponent<BigObjectSub>();
+        sub->subRenderer = AddSprite(*part, sprite, order);
+        big.subParts.emplace_back(sub);
+        if (renderers) renderers->emplace_back(sub->subRenderer.get());
+    }
+}
+
+const std::vector<Vector3> kQuarters = {{-kHalf / 2 - 0.2f, kHalf / 2 + 0.2f, 0}, {kHalf / 2 + 0.2f, kHalf / 2 + 0.2f, 0},
+                                        {-kHalf / 2 - 0.2f, -kHalf / 2 - 0.2f, 0}, {kHalf / 2 + 0.2f, -kHalf / 2 - 0.2f, 0}};
+
+void BuildBigSide(GameObject& g) {
+    auto* big = g.AddComponent<SideBigObject>();
+    big->renderers.emplace_back(AddSprite(g, "Big_BIG_SIDE", ToInt(EDepth::NORMAL) + 1));
+    AddParts(g, *big, kQuarters, "Big_BIG_SIDE_Part", ToInt(EDepth::NORMAL) + 2, &big->renderers);
+}
+
+void BuildBigSideColor(GameObject& g) {
+    auto* big = g.AddComponent<SideColorBigObject>();
+    big->renderers.emplace_back(AddSprite(g, "Big_BIG_SIDE_COLOR", ToInt(EDepth::NORMAL) + 1));
+    std::vector<Vector3> at = kQuarters;
+    at.push_back({0, 0, 0});
+    AddParts(g, *big, at, "", ToInt(EDepth::NORMAL) + 2, &big->renderers);
+}
+
+void BuildBigSideDirection(GameObject& g) {
+    auto* big = g.AddComponent<SideDirectionBigObject>();
+    AddSprite(g, "Big_BIG_SIDE_DIRECTION", ToInt(EDepth::NORMAL) + 1);
+    // Each cell of the box shows a part on each of its two outer sides.
+    struct Face {
+        engine::Vector2Int cell;
+        EDirection side;
+    };
+    const Face faces[] = {{{0, 0}, EDirection::UP},   {{0, 0}, EDirection::LEFT}, {{1, 0}, EDirection::UP},
+                          {{1, 0}, EDirection::RIGHT}, {{0, 1}, EDirection::DOWN}, {{0, 1}, EDirection::LEFT},
+                          {{1, 1}, EDirection::DOWN}, {{1, 1}, EDirection::RIGHT}};
+    int i = 0;
+    for (const Face& f : faces) {
+        const engine::Vector2Int step = DirectionStep(f.side);
+        const Vector3 at{(float(f.cell.x) - 0.5f) * 0.8f + float(step.x) * 0.3f,
+                         (0.5f - float(f.cell.y)) * 0.8f - float(step.y) * 0.3f, 0};
+        GameObject* part = Child(g, "Part" + std::to_string(i++), at);
+        auto* sub = part->AddComponent<BigObjectSub>();
+        sub->Matrix = f.cell;
+        sub->Direction = f.side;
+        sub->subRenderer = AddSprite(*part, "Big_BIG_SIDE_DIRECTION_Part", ToInt(EDepth::NORMAL) + 2);
+        part->transform()->SetLocalRotation(f.side == EDirection::UP     ? 180.f
+                                            : f.side == EDirection::LEFT ? 270.f
+                                            : f.side == EDirection::RIGHT ? 90.f
+                                                                          : 0.f);
+        big->subParts.emplace_back(sub);
+    }
+}
+
+void BuildGear(GameObject& g) {
+    auto* gear = g.AddComponent<Gear>();
+    AddSprite(g, "Big_GEAR", ToInt(EDepth::OVER_RAIL) + 1);
+    gear->clockwise = SpriteNamed("Big_GEAR_CLOCKWISE");
+    gear->counterClockwise = SpriteNamed("Big_GEAR_COUNTERCLOCKWISE");
+}
+
+void BuildTablet(GameObject& g) {
+    auto* tablet = g.AddComponent<Tablet>();
+    tablet->bigObjSprite = AddSprite(g, "", ToInt(EDepth::TABLET));
+}
+
+// ---- markers ----
+
+auto Marker(std::string sprite, int order) {
+    return [sprite = std::move(sprite), order](GameObject& g) { AddSprite(g, sprite, order); };
+}
+
+void BuildRail(GameObject& g) {
+    auto* rail = g.AddComponent<Rail>();
+    rail->railRenderer = AddSprite(g, "", ToInt(EDepth::OVER_RAIL));
+}
+
+auto Overlay(std::string sprite) {
+    return [sprite = std::move(sprite)](GameObject& g) {
+        auto* dummy = g.AddComponent<DummyObject>();
+        dummy->dummyRenderer = AddSprite(g, sprite, ToInt(EDepth::NORMAL) + 1);
+    };
+}
+
+// ---- effects ----
+
+auto Visual(std::string sprite, float duration) {
+    return [sprite = std::move(sprite), duration](GameObject& g) {
+        AddSprite(g, sprite, kEffectOrder);
+        g.AddComponent<AnimEventListener>();
+        g.AddComponent<TimedVisual>()->duration = duration;
+    };
+}
+
+// ---- the pool ----
+
+struct PoolEntry {
+    const char* name;
+    const char* parent;  // "Tiles", "Blocks", "Markers" or "Effects"
+    int buffer;
+};
+
+// Every template the board, block and visual code asks the pool for, with the copies made in advance.
+const std::vector<PoolEntry>& PoolEntries() {
+    static const std::vector<PoolEntry> entries = {
+        {"GameTile", "Tiles", 81},       {"NormalBlock", "Blocks", 81},     {"ObstacleBlock", "Blocks", 0},
+        {"Dice", "Blocks", 0},           {"Cloud", "Blocks", 0},            {"GiftBox", "Blocks", 0},
+        {"ChameleonBlock", "Blocks", 0}, {"DuckPond", "Blocks", 0},         {"GearCore", "Blocks", 0},
+        {"Actiniaria", "Blocks", 0},     {"Clam", "Blocks", 0},             {"TurnBox", "Blocks", 0},
+        {"TimeBombText", "Blocks", 0},   {"BigSideObj", "Blocks", 0},       {"BigSideColorObj", "Blocks", 0},
+        {"BigSideDirectionObj", "Blocks", 0}, {"Gear", "Blocks", 0},        {"Tablet22", "Blocks", 0},
+        {"SpecialTile", "Markers", 0},   {"Arrow", "Markers", 0},           {"BarricadeObj", "Markers", 0},
+        {"TunnelEntrance", "Markers", 0}, {"TunnelExit", "Markers", 0},     {"Rail", "Markers", 0},
+        {"CircleBombDummy", "Blocks", 0}, {"RainbowDummy", "Blocks", 0},    {"GravityObj", "Markers", 0},
+        {"Particle_JewelMove", "Effects", 2}, {"Particle_ChangeItem", "Effects", 0},
+        {"RocketH0", "Effects", 0},      {"RocketH1", "Effects", 0},        {"RocketH2", "Effects", 0},
+        {"RocketH3", "Effects", 0},      {"RocketH4", "Effects", 0},        {"RocketH5", "Effects", 0},
+        {"RocketH6", "Effects", 0},      {"Bomb_Bomb", "Effects", 0},       {"Rainbow_Rainbow", "Effects", 0},
+        {"BigBombParticle", "Effects", 0}, {"Particle_DoubleRainbow", "Effects", 0},
+    };
+    return entries;
+}
+
+// ---- sprite tables ----
+
+// A row per kind: the first colour entry holds the sprite every look-up falls back to.
+void AddRow(SpriteContainer& sprites, EID id, std::vector<HpColorMatrix> colors) {
+    sprites.list.push_back({id, std::move(colors)});
+}
+
+std::vector<const engine::Sprite*> HpSprites(const std::string& stem) {
+    std::vector<const engine::Sprite*> out;
+    if (const auto* single = SpriteNamed(stem)) out.push_back(single);
+    for (int hp = 1; hp <= 9; ++hp)
+        if (const auto* s = SpriteNamed(stem + "_HP" + std::to_string(hp))) {
+            if (hp == 1 && !out.empty()) out.clear();
+            out.push_back(s);
+        } else if (hp > 1) {
+            break;
+        }
+    return out;
+}
+
+void FillSpriteTables(SpriteContainer& sprites) {
+    constexpr EColor kColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
+    for (EID id : {EID::NORMAL, EID::HORIZONTAL, EID::VERTICAL, EID::RHOMBUS, EID::X, EID::FISH}) {
+        std::vector<HpColorMatrix> colors;
+        for (EColor c : kColors)
+            colors.push_back({c, {SpriteNamed("Block_" + std::string(EnumName(id)) + "_" + std::string(EnumName(c)))}});
+        AddRow(sprites, id, std::move(colors));
+    }
+    AddRow(sprites, EID::COLOR_BOMB, {{EColor::NONE, {SpriteNamed("Block_COLOR_BOMB")}}});
+    // Obstacles: one entry per colour they are drawn in (NONE first for uncoloured kinds), sprites by hit point.
+    for (const auto& [id, name] : EnumTable<EID>::entries) {
+        if (ToInt(id) <= ToInt(EID::FISH) || id == EID::RAIL || id == EID::SPECIAL_TILE) continue;
+        const std::string stem = "Obstacle_" + std::string(name);
+        std::vector<HpColorMatrix> colors;
+        if (auto plain = HpSprites(stem); !plain.empty()) colors.push_back({EColor::NONE, plain});
+        for (EColor c : kColors)
+            if (auto tinted = HpSprites(stem + "_" + std::string(EnumName(c))); !tinted.empty())
+                colors.push_back({c, tinted});
+        if (!colors.empty()) AddRow(sprites, id, std::move(colors));
+    }
+    std::vector<const engine::Sprite*> rails;
+    for (int kind = 1; kind <= 12; ++kind) rails.push_back(SpriteNamed("Rail_" + std::to_string(kind)));
+    AddRow(sprites, EID::RAIL, {{EColor::NONE, rails}});
+    AddRow(sprites, EID::SPECIAL_TILE, {{EColor::NONE, HpSprites("Marker_SpecialTile")}});
+    for (const auto& [id, name] : EnumTable<EID>::entries)
+        if (const auto* icon = SpriteNamed("Mission_" + std::string(name))) sprites.MissionImages.push_back({id, icon});
+}
+
+// ---- the scene's opening ----
+
+// Opens the stage's board when the scene starts, standing in for the match's set-up state.
+class GameSceneOpener : public engine::Behaviour {
+public:
+    void Start() override {
+        if (!DataContainer::GetInstance()) {
+            GameObject* kept = GameObject::Create("DataContainer");
+            kept->AddComponent<DataContainer>();
+            engine::DontDestroyOnLoad(kept);
+        }
+        if (auto* pool = DynamicObjectPool::GetInstance()) pool->Init();
+        OpenStage();
+    }
+};
+
+}  // namespace
+
+void RegisterGameTemplates() {
+    using engine::Templates;
+    Templates::Register("GameTile", BuildCell);
+    Templates::Register("NormalBlock", BuildBlock<NormalBlock>);
+    for (const char* name : {"ObstacleBlock", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "DuckPond", "Actiniaria",
+                             "Clam", "TurnBox"})
+        Templates::Register(name, BuildBlock<ObstacleBlock>);
+    Templates::Register("GearCore", BuildBlock<GearCore>);
+    Templates::Register("TimeBombText", BuildTimeBombText);
+    Templates::Register("BigSideObj", BuildBigSide);
+    Templates::Register("BigSideColorObj", BuildBigSideColor);
+    Templates::Register("BigSideDirectionObj", BuildBigSideDirection);
+    Templates::Register("Gear", BuildGear);
+    Templates::Register("Tablet22", BuildTablet);
+    Templates::Register("SpecialTile", Marker("Marker_SpecialTile", kMarkerOrder));
+    Templates::Register("Arrow", Marker("Marker_Arrow", kMarkerOrder));
+    Templates::Register("BarricadeObj", Marker("Barricade_Vertical", ToInt(EDepth::BARRICADE)));
+    Templates::Register("TunnelEntrance", Marker("Tunnel_ENTRANCE", kMarkerOrder));
+    Templates::Register("TunnelExit", Marker("Tunnel_EXIT", kMarkerOrder));
+    Templates::Register("Rail", BuildRail);
+    Templates::Register("CircleBombDummy", Overlay(""));
+    Templates::Register("RainbowDummy", Overlay("Block_COLOR_BOMB"));
+    Templates::Register("GravityObj", Visual("Marker_Gravity_DOWN", 1.f));
+    Templates::Register("Particle_JewelMove", [](GameObject&) {});
+    Templates::Register("Particle_ChangeItem", Visual("Fx_ChangeItem", 0.4f));
+    for (int c = 0; c <= ToInt(EColor::NONE); ++c)
+        Templates::Register(AnimationManager::RocketName(static_cast<EColor>(c)),
+                            Visual("Fx_Rocket_" + std::string(EnumName(static_cast<EColor>(c))), 0.4f));
+    Templates::Register("Bomb_Bomb", Visual("Fx_Bomb", 0.6f));
+    Templates::Register("Rainbow_Rainbow", Visual("Fx_Rainbow", 0.8f));
+    Templates::Register("BigBombParticle", Visual("Fx_BigBomb", 0.5f));
+    Templates::Register("Particle_DoubleRainbow", Visual("Fx_DoubleRainbow", 0.5f));
+}
+
+GameBoardScene BuildGameBoardScene(bool opener) {
+    GameBoardScene s;
+    GameObject* managers = GameObject::Create("Managers");
+    s.stage = managers->AddComponent<StageManager>();
+    s.blocks = managers->AddComponent<BlockManager>();
+    s.animation = managers->AddComponent<AnimationManager>();
+
+    GameObject* spriteHolder = GameObject::Create("SpriteContainer");
+    s.sprites = spriteHolder->AddComponent<SpriteContainer>();
+    FillSpriteTables(*s.sprites);
+    s.blocks->spriteContainer = s.sprites.get();
+    for (EColor c : {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE})
+        s.blocks->bigSideColorPartSprite.push_back(SpriteNamed("Big_BIG_SIDE_COLOR_" + std::string(EnumName(c))));
+
+    s.boardRoot = GameObject::Create("Board");
+    GameObject* tiles = Child(*s.boardRoot, "Tiles", {});
+    GameObject* blocks = Child(*s.boardRoot, "Blocks", {});
+    GameObject* markers = Child(*s.boardRoot, "Markers", {});
+    GameObject* effects = Child(*s.boardRoot, "Effects", {});
+    GameObject* notShaking = GameObject::Create("NotShakingObj");
+    s.animation->notShakingObj = notShaking;
+
+    auto* tabletTable = s.boardRoot->AddComponent<TabletContainer>();
+    // Tablet kinds by area: 1, 2, 4, 6 and 9 cells.
+    tabletTable->size = {{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}};
+    for (int k = 0; k < int(tabletTable->size.size()); ++k)
+        tabletTable->sprites.push_back(SpriteNamed("Big_TABLET_" + std::to_string(k)));
+
+    GameObject* boardHolder = GameObject::Create("TileManager");
+    s.board = boardHolder->AddComponent<TileManager>();
+    s.board->tabletContainer = tabletTable;
+    s.board->tileSprites = {SpriteNamed("Tile_NORMAL"), nullptr, SpriteNamed("Tile_START"), SpriteNamed("Tile_END"),
+                            SpriteNamed("Tile_LADDER")};
+
+    GameObject* poolHolder = GameObject::Create("DynamicObjectPool");
+    s.pool = poolHolder->AddComponent<DynamicObjectPool>();
+    for (const PoolEntry& e : PoolEntries()) {
+        GameObject* parent = std::string_view(e.parent) == "Tiles"    ? tiles
+                             : std::string_view(e.parent) == "Blocks" ? blocks
+                             : std::string_view(e.parent) == "Markers" ? markers
+                                                                       : effects;
+        s.pool->_objectPrefabs.emplace_back(e.name);
+        s.pool->_objectParents.emplace_back(parent->transform());
+        s.pool->_amountToBuffer.push_back(e.buffer);
+    }
+
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->transform()->SetPosition({0.f, 0.24f, -10.f});
+    s.camera = cameraObject->AddComponent<CameraWork>();
+    s.board->mainCamera = s.camera.get();
+    s.shake = managers->AddComponent<CameraShake>();
+    s.shake->SetObject(s.boardRoot.get());
+
+    if (opener) GameObject::Create("GameSceneOpener")->AddComponent<GameSceneOpener>();
+    return s;
+}
+
+void OpenStage() {
+    auto* stage = StageManager::GetInstance();
+    auto* blocks = BlockManager::GetInstance();
+    auto* board = TileManager::GetInstance();
+    if (!stage || !blocks || !board) {
+        engine::Debug::LogError("the game scene lacks its stage, block or board manager");
+        return;
+    }
+    stage->Init();
+    blocks->Init();
+    stage->GameStart();
+    board->GameStart();
+    board->SettingTile();
+    board->RelicException();
+    if (board->IsMultiMap()) board->StartMultiCameraWork();
+}
+
+void RegisterGameScene() {
+    RegisterGameTemplates();
+    engine::SceneManager::Register(kGameScene, [] { BuildGameBoardScene(true); });
+}
+
+}  // namespace scenes

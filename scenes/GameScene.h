@@ -1,0 +1,44 @@
+#pragma once
+// The game scene: the board and block managers, the object pool with its templates, the sprite tables
+// and the camera that frames one nine-by-nine screen.
+#include "platform/core/GameObject.h"
+
+class AnimationManager;
+class BlockManager;
+class CameraShake;
+class CameraWork;
+class DynamicObjectPool;
+class SpriteContainer;
+class StageManager;
+class TileManager;
+
+namespace scenes {
+
+inline constexpr const char* kGameScene = "GameScene";
+
+// Registers "GameScene" and the templates its pool makes.
+void RegisterGameScene();
+void RegisterGameTemplates();
+
+// The scene's board-side objects.
+struct GameBoardScene {
+    engine::Ptr<TileManager> board;
+    engine::Ptr<BlockManager> blocks;
+    engine::Ptr<StageManager> stage;
+    engine::Ptr<AnimationManager> animation;
+    engine::Ptr<DynamicObjectPool> pool;
+    engine::Ptr<SpriteContainer> sprites;
+    engine::Ptr<CameraWork> camera;
+    engine::Ptr<CameraShake> shake;
+    engine::Ptr<engine::GameObject> boardRoot;
+};
+
+// Makes the managers, the pool and its parents, the sprite tables and the camera (templates must be
+// registered). Without `opener` nothing builds the board by itself (tests drive the set-up).
+GameBoardScene BuildGameBoardScene(bool opener = true);
+
+// The stage set-up in the order the match's set-up state runs it: stage, blocks, board, relic targets,
+// then the camera run over a stage of several screens.
+void OpenStage();
+
+}  // namespace scenes
