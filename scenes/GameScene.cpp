@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "core/AnimationManager.h"
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
+#include "core/SoundManager.h"
 #include "core/SpriteContainer.h"
 #include "match/CameraShake.h"
 #include "match/CameraWork.h"
@@ -86,19 +88,13 @@ private:
 void BuildCell(GameObject& g) {
     auto* cell = g.AddComponent<GameTile>();
     cell->_renderer = AddSprite(g, "", kCellOrder);
-    struct Piece {
-        const char* sprite;
-        Vector3 at;
-    };
-    const Piece pieces[GameTile::LINE_COUNT] = {
-        {"TileLine_TOP", {0, kHalf, 0}},          {"TileLine_LEFT", {-kHalf, 0, 0}},
-        {"TileLine_RIGHT", {kHalf, 0, 0}},        {"TileLine_BOTTOM", {0, -kHalf, 0}},
-        {"TileLine_TOP_LEFT", {-kHalf, kHalf, 0}}, {"TileLine_TOP_RIGHT", {kHalf, kHalf, 0}},
-        {"TileLine_BOTTOM_LEFT", {-kHalf, -kHalf, 0}}, {"TileLine_BOTTOM_RIGHT", {kHalf, -kHalf, 0}},
-    };
+    // Each border picture covers the cell and the band just outside one of its edges or corners.
+    const char* pieces[GameTile::LINE_COUNT] = {"TileLine_Top",     "TileLine_Left",     "TileLine_Right",
+                                                "TileLine_Bottom",  "TileLine_TopLeft",  "TileLine_TopRight",
+                                                "TileLine_BottomLeft", "TileLine_BottomRight"};
     for (int i = 0; i < GameTile::LINE_COUNT; ++i) {
-        GameObject* line = Child(g, "Line" + std::to_string(i), pieces[i].at);
-        AddSprite(*line, pieces[i].sprite, kBorderOrder);
+        GameObject* line = Child(g, "Line" + std::to_string(i), {});
+        AddSprite(*line, pieces[i], kBorderOrder);
         cell->lines[size_t(i)] = line;
     }
 }
@@ -118,68 +114,63 @@ void BuildTimeBombText(GameObject& g) {
 
 // ---- big objects ----
 
-void AddParts(GameObject& g, BigObject& big, const std::vector<Vector3>& at, const std::string& sprite, int order,
-              std::vector<engine::Ptr<engine::SpriteRenderer>>* renderers = nullptr) {
-    for (size_t i = 0; i < at.size(); ++i) {
-        GameObject* part = Child(g, "Part" + std::to_string(i), at[i]);
-        auto* sub = part->AddComponent<BigObjectSub>();
-        sub->subRenderer = AddSprite(*part, sprite, order);
-        big.subParts.emplace_back(sub);
-        if (renderers) renderers->emplace_back(sub->subRenderer.get());
-    }
+// Part i of a box, with its own picture; `renderers` collects the ones a lifted box reorders.
+BigObjectSub* AddPart(GameObject& g, BigObject& big, int i, Vector3 at, const std::string& sprite, int order,
+                      std::vector<engine::Ptr<engine::SpriteRenderer>>* renderers = nullptr) {
+    GameObject* part = Child(g, "Part" + std::to_string(i), at);
+    auto* sub = part->AddComponent<BigObjectSub>();
+    sub->subRenderer = AddSprite(*part, sprite, order);
+    big.subParts.emplace_back(sub);
+    if (renderers) renderers->emplace_back(sub->subRenderer.get());
+    return sub;
 }
 
-const std::vector<Vector3> kQuarters = {{-kHalf / 2 - 0.2f, kHalf / 2 + 0.2f, 0}, {kHalf / 2 + 0.2f, kHalf / 2 + 0.2f, 0},
-                                        {-kHalf / 2 - 0.2f, -kHalf / 2 - 0.2f, 0}, {kHalf / 2 + 0.2f, -kHalf / 2 - 0.2f, 0}};
+// The quarter centres of a two-by-two box: top-left, top-right, bottom-left, bottom-right.
+const Vector3 kQuarters[] = {{-kHalf, kHalf, 0}, {kHalf, kHalf, 0}, {-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}};
 
 void BuildBigSide(GameObject& g) {
     auto* big = g.AddComponent<SideBigObject>();
     big->renderers.emplace_back(AddSprite(g, "Big_BIG_SIDE", ToInt(EDepth::NORMAL) + 1));
-    AddParts(g, *big, kQuarters, "Big_BIG_SIDE_Part", ToInt(EDepth::NORMAL) + 2, &big->renderers);
+    for (int i = 0; i < 4; ++i)
+        AddPart(g, *big, i, kQuarters[i], "Big_BIG_SIDE_Part" + std::to_string(i + 1), ToInt(EDepth::NORMAL) + 2,
+                &big->renderers);
 }
 
 void BuildBigSideColor(GameObject& g) {
     auto* big = g.AddComponent<SideColorBigObject>();
     big->renderers.emplace_back(AddSprite(g, "Big_BIG_SIDE_COLOR", ToInt(EDepth::NORMAL) + 1));
-    std::vector<Vector3> at = kQuarters;
-    at.push_back({0, 0, 0});
-    AddParts(g, *big, at, "", ToInt(EDepth::NORMAL) + 2, &big->renderers);
+    for (int i = 0; i < 5; ++i)
+        AddPart(g, *big, i, i < 4 ? kQuarters[i] : Vector3{}, "", ToInt(EDepth::NORMAL) + 2, &big->renderers);
 }
 
 void BuildBigSideDirection(GameObject& g) {
     auto* big = g.AddComponent<SideDirectionBigObject>();
     AddSprite(g, "Big_BIG_SIDE_DIRECTION", ToInt(EDepth::NORMAL) + 1);
-    // Each cell of the box shows a part on each of its two outer sides.
+    // Each cell of the box carries a plate on each of its two outer edges.
     struct Face {
         engine::Vector2Int cell;
         EDirection side;
     };
-    const Face faces[] = {{{0, 0}, EDirection::UP},   {{0, 0}, EDirection::LEFT}, {{1, 0}, EDirection::UP},
-                          {{1, 0}, EDirection::RIGHT}, {{0, 1}, EDirection::DOWN}, {{0, 1}, EDirection::LEFT},
-                          {{1, 1}, EDirection::DOWN}, {{1, 1}, EDirection::RIGHT}};
+    const Face faces[] = {{{0, 0}, EDirection::UP},    {{0, 0}, EDirection::LEFT},  {{1, 0}, EDirection::UP},
+                          {{1, 0}, EDirection::RIGHT}, {{0, 1}, EDirection::DOWN},  {{0, 1}, EDirection::LEFT},
+                          {{1, 1}, EDirection::DOWN},  {{1, 1}, EDirection::RIGHT}};
     int i = 0;
     for (const Face& f : faces) {
         const engine::Vector2Int step = DirectionStep(f.side);
         const Vector3 at{(float(f.cell.x) - 0.5f) * 0.8f + float(step.x) * 0.3f,
                          (0.5f - float(f.cell.y)) * 0.8f - float(step.y) * 0.3f, 0};
-        GameObject* part = Child(g, "Part" + std::to_string(i++), at);
-        auto* sub = part->AddComponent<BigObjectSub>();
+        BigObjectSub* sub = AddPart(g, *big, i++, at, "Big_BIG_SIDE_DIRECTION_Part_" + std::string(EnumName(f.side)),
+                                    ToInt(EDepth::NORMAL) + 2);
         sub->Matrix = f.cell;
         sub->Direction = f.side;
-        sub->subRenderer = AddSprite(*part, "Big_BIG_SIDE_DIRECTION_Part", ToInt(EDepth::NORMAL) + 2);
-        part->transform()->SetLocalRotation(f.side == EDirection::UP     ? 180.f
-                                            : f.side == EDirection::LEFT ? 270.f
-                                            : f.side == EDirection::RIGHT ? 90.f
-                                                                          : 0.f);
-        big->subParts.emplace_back(sub);
     }
 }
 
 void BuildGear(GameObject& g) {
     auto* gear = g.AddComponent<Gear>();
     AddSprite(g, "Big_GEAR", ToInt(EDepth::OVER_RAIL) + 1);
-    gear->clockwise = SpriteNamed("Big_GEAR_CLOCKWISE");
-    gear->counterClockwise = SpriteNamed("Big_GEAR_COUNTERCLOCKWISE");
+    gear->clockwise = SpriteNamed("Big_GEAR_Clockwise");
+    gear->counterClockwise = SpriteNamed("Big_GEAR_CounterClockwise");
 }
 
 void BuildTablet(GameObject& g) {
@@ -246,50 +237,53 @@ const std::vector<PoolEntry>& PoolEntries() {
 
 // ---- sprite tables ----
 
-// A row per kind: the first colour entry holds the sprite every look-up falls back to.
-void AddRow(SpriteContainer& sprites, EID id, std::vector<HpColorMatrix> colors) {
-    sprites.list.push_back({id, std::move(colors)});
-}
+constexpr EColor kBlockColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN,
+                                   EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
 
+// The pictures of one colour entry: "<stem>" alone, or "<stem>_HP1", "<stem>_HP2", ... by hit point.
 std::vector<const engine::Sprite*> HpSprites(const std::string& stem) {
     std::vector<const engine::Sprite*> out;
-    if (const auto* single = SpriteNamed(stem)) out.push_back(single);
-    for (int hp = 1; hp <= 9; ++hp)
-        if (const auto* s = SpriteNamed(stem + "_HP" + std::to_string(hp))) {
-            if (hp == 1 && !out.empty()) out.clear();
-            out.push_back(s);
-        } else if (hp > 1) {
-            break;
-        }
+    for (int hp = 1; const auto* s = SpriteNamed(stem + "_HP" + std::to_string(hp)); ++hp) out.push_back(s);
+    if (out.empty())
+        if (const auto* single = SpriteNamed(stem)) out.push_back(single);
     return out;
 }
 
-void FillSpriteTables(SpriteContainer& sprites) {
-    constexpr EColor kColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
-    for (EID id : {EID::NORMAL, EID::HORIZONTAL, EID::VERTICAL, EID::RHOMBUS, EID::X, EID::FISH}) {
-        std::vector<HpColorMatrix> colors;
-        for (EColor c : kColors)
-            colors.push_back({c, {SpriteNamed("Block_" + std::string(EnumName(id)) + "_" + std::string(EnumName(c)))}});
-        AddRow(sprites, id, std::move(colors));
-    }
-    AddRow(sprites, EID::COLOR_BOMB, {{EColor::NONE, {SpriteNamed("Block_COLOR_BOMB")}}});
-    // Obstacles: one entry per colour they are drawn in (NONE first for uncoloured kinds), sprites by hit point.
+// Obstacles and board objects: an uncoloured entry first when the kind has one, then each colour it is
+// drawn in; the first entry is what every look-up falls back to.
+void AddObstacleRows(SpriteContainer& sprites) {
     for (const auto& [id, name] : EnumTable<EID>::entries) {
         if (ToInt(id) <= ToInt(EID::FISH) || id == EID::RAIL || id == EID::SPECIAL_TILE) continue;
         const std::string stem = "Obstacle_" + std::string(name);
         std::vector<HpColorMatrix> colors;
         if (auto plain = HpSprites(stem); !plain.empty()) colors.push_back({EColor::NONE, plain});
-        for (EColor c : kColors)
+        for (EColor c : {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE,
+                         EColor::NONE})
             if (auto tinted = HpSprites(stem + "_" + std::string(EnumName(c))); !tinted.empty())
                 colors.push_back({c, tinted});
-        if (!colors.empty()) AddRow(sprites, id, std::move(colors));
+        if (!colors.empty()) sprites.list.push_back({id, std::move(colors)});
     }
-    std::vector<const engine::Sprite*> rails;
+}
+
+void FillBoardSpriteTables(SpriteContainer& sprites) {
+    for (EID id : {EID::NORMAL, EID::HORIZONTAL, EID::VERTICAL, EID::RHOMBUS, EID::X, EID::FISH}) {
+        std::vector<HpColorMatrix> colors;
+        for (EColor c : kBlockColors)
+            colors.push_back({c, {SpriteNamed("Block_" + std::string(EnumName(id)) + "_" + std::string(EnumName(c)))}});
+        sprites.list.push_back({id, std::move(colors)});
+    }
+    sprites.list.push_back({EID::COLOR_BOMB, {{EColor::NONE, {SpriteNamed("Block_COLOR_BOMB")}}}});
+    AddObstacleRows(sprites);
+    std::vector<const engine::Sprite*> rails, specialCells;
     for (int kind = 1; kind <= 12; ++kind) rails.push_back(SpriteNamed("Rail_" + std::to_string(kind)));
-    AddRow(sprites, EID::RAIL, {{EColor::NONE, rails}});
-    AddRow(sprites, EID::SPECIAL_TILE, {{EColor::NONE, HpSprites("Marker_SpecialTile")}});
+    for (int n = 1; n <= 4; ++n) specialCells.push_back(SpriteNamed("Marker_SpecialTile_" + std::to_string(n)));
+    sprites.list.push_back({EID::RAIL, {{EColor::NONE, rails}}});
+    sprites.list.push_back({EID::SPECIAL_TILE, {{EColor::NONE, specialCells}}});
     for (const auto& [id, name] : EnumTable<EID>::entries)
         if (const auto* icon = SpriteNamed("Mission_" + std::string(name))) sprites.MissionImages.push_back({id, icon});
+    for (EColor c : kBlockColors)
+        if (const auto* icon = SpriteNamed("Mission_NORMAL_" + std::string(EnumName(c))))
+            sprites.MissionImages.push_back({EID::NORMAL, icon});
 }
 
 // ---- the scene's opening ----
@@ -334,14 +328,15 @@ void RegisterGameTemplates() {
     Templates::Register("RainbowDummy", Overlay("Block_COLOR_BOMB"));
     Templates::Register("GravityObj", Visual("Marker_Gravity_DOWN", 1.f));
     Templates::Register("Particle_JewelMove", [](GameObject&) {});
-    Templates::Register("Particle_ChangeItem", Visual("Fx_ChangeItem", 0.4f));
+    Templates::Register("Particle_ChangeItem", Visual("Fx_Star", 0.4f));
+    // A colourless special fires the orange rocket, as combinations of colour NONE do.
     for (int c = 0; c <= ToInt(EColor::NONE); ++c)
         Templates::Register(AnimationManager::RocketName(static_cast<EColor>(c)),
-                            Visual("Fx_Rocket_" + std::string(EnumName(static_cast<EColor>(c))), 0.4f));
-    Templates::Register("Bomb_Bomb", Visual("Fx_Bomb", 0.6f));
-    Templates::Register("Rainbow_Rainbow", Visual("Fx_Rainbow", 0.8f));
-    Templates::Register("BigBombParticle", Visual("Fx_BigBomb", 0.5f));
-    Templates::Register("Particle_DoubleRainbow", Visual("Fx_DoubleRainbow", 0.5f));
+                            Visual("Fx_Rocket_" + std::string(EnumName(static_cast<EColor>(std::min(c, 5)))), 0.4f));
+    Templates::Register("Bomb_Bomb", Visual("Fx_Ring", 0.6f));
+    Templates::Register("Rainbow_Rainbow", Visual("Fx_Glow", 0.8f));
+    Templates::Register("BigBombParticle", Visual("Fx_Puff", 0.5f));
+    Templates::Register("Particle_DoubleRainbow", Visual("Fx_Lightning", 0.5f));
 }
 
 GameBoardScene BuildGameBoardScene(bool opener) {
@@ -353,10 +348,10 @@ GameBoardScene BuildGameBoardScene(bool opener) {
 
     GameObject* spriteHolder = GameObject::Create("SpriteContainer");
     s.sprites = spriteHolder->AddComponent<SpriteContainer>();
-    FillSpriteTables(*s.sprites);
+    FillBoardSpriteTables(*s.sprites);
     s.blocks->spriteContainer = s.sprites.get();
-    for (EColor c : {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE})
-        s.blocks->bigSideColorPartSprite.push_back(SpriteNamed("Big_BIG_SIDE_COLOR_" + std::string(EnumName(c))));
+    for (EColor c : kBlockColors)
+        s.blocks->bigSideColorPartSprite.push_back(SpriteNamed("Big_BIG_SIDE_COLOR_Part_" + std::string(EnumName(c))));
 
     s.boardRoot = GameObject::Create("Board");
     GameObject* tiles = Child(*s.boardRoot, "Tiles", {});
@@ -365,6 +360,17 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     GameObject* effects = Child(*s.boardRoot, "Effects", {});
     GameObject* notShaking = GameObject::Create("NotShakingObj");
     s.animation->notShakingObj = notShaking;
+    auto booster = [notShaking](const char* name, const char* sprite) {
+        GameObject* visual = Child(*notShaking, name, {});
+        Visual(sprite, 0.6f)(*visual);
+        visual->SetActive(false);
+        return engine::Ptr<GameObject>(visual);
+    };
+    s.animation->hammerObj = booster("Hammer", "Fx_Booster_HAMMER");
+    s.animation->crossObj = booster("Cross", "Fx_Booster_CROSS");
+    s.animation->circleObj = booster("Circle", "Fx_Booster_BOMB");
+    s.animation->rainbowObj = booster("Rainbow", "Fx_Booster_COLOR");
+    if (!SoundManager::GetInstance() && engine::Templates::Has("SoundManager")) engine::Instantiate("SoundManager");
 
     auto* tabletTable = s.boardRoot->AddComponent<TabletContainer>();
     // Tablet kinds by area: 1, 2, 4, 6 and 9 cells.

@@ -201,8 +201,6 @@ TEST(GameTileTest, HitsGoToTheHighestLayerOnce) {
 
 TEST(GameTileTest, JamSpreadsOnlyWhereItMay) {
     BoardWorld w;
-    w.SetRow(EID::JAM, Layer(EDepth::FLOOR));
-    w.SetRow(EID::BOX, Layer(EDepth::NORMAL));
     w.Open(EmptyBoard({"..#"}).Build());
     w.Put({1, 0}, EID::BOX, Layer(EDepth::NORMAL));
 

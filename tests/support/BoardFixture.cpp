@@ -157,14 +157,15 @@ BoardWorld::BoardWorld() {
     ResetStatics();
     scenes::RegisterGameTemplates();
     scene = scenes::BuildGameBoardScene(false);
-    engine::GameObject::Create("DataContainer")->AddComponent<DataContainer>();
+    auto* data = engine::GameObject::Create("DataContainer")->AddComponent<DataContainer>();
+    data->LoadObstacleData();
     scene.pool->Init();
 }
 
 BoardWorld::~BoardWorld() { ResetStatics(); }
 
 void BoardWorld::Open(const StageMapData& stage) {
-    DataContainer::GetInstance()->_mapData[stage.stageNum] = stage;
+    *DataContainer::GetInstance()->GetMapDataOrNULL(stage.stageNum) = stage;
     StageManager::StageNumber = stage.stageNum;
     scenes::OpenStage();
 }
@@ -179,10 +180,6 @@ GameBlock* BoardWorld::Put(engine::Vector2Int at, EID id, const BlockProperty& p
     b->SetTile(t);
     b->SetPosition();
     return b;
-}
-
-void BoardWorld::SetRow(EID id, const BlockProperty& property) {
-    DataContainer::GetInstance()->_obstacleData[ToInt(id)] = property;
 }
 
 GameTile* BoardWorld::Tile(engine::Vector2Int at) const { return scene.board->GetTileOrNull(at); }

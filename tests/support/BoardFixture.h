@@ -53,7 +53,8 @@ private:
 // Spawn entries of plain blocks of the given colours with one weight each.
 std::vector<int> PlainSpawn(std::vector<EColor> colors, int weight = 20);
 
-// A headless game scene (templates, managers, pool, camera) whose board is built from a drawn stage.
+// A headless game scene (templates, managers, pool, camera, the block property table of resources/)
+// whose board is built from a drawn stage.
 class BoardWorld {
 public:
     BoardWorld();
@@ -66,8 +67,6 @@ public:
     // A block of the kind, set up by the standard placement with the given layer and flags.
     GameBlock* Put(engine::Vector2Int at, EID id, const BlockProperty& property, EColor color = EColor::RED,
                    int hp = 1);
-    // A row of the block property table (the kind is then an obstacle for the factory).
-    void SetRow(EID id, const BlockProperty& property);
 
     GameTile* Tile(engine::Vector2Int at) const;
     GameBlock* Normal(engine::Vector2Int at) const;
