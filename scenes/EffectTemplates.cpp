@@ -1,5 +1,8 @@
 #include "scenes/EffectTemplates.h"
 
+#include <algorithm>
+
+#include "core/DynamicObjectPool.h"
 #include "core/EffectComponents.h"
 #include "platform/core/Template.h"
 #include "platform/math/Color.h"
@@ -25,7 +28,7 @@ engine::Color Tint(EColor color) {
     }
 }
 
-engine::SpriteRenderer* AddSprite(engine::GameObject& root, const char* sprite, engine::Color tint, int order) {
+engine::SpriteRenderer* AddSprite(engine::GameObject& root, const std::string& sprite, engine::Color tint, int order) {
     auto* sr = root.AddComponent<engine::SpriteRenderer>();
     sr->sprite = engine::Sprites::Get(sprite);
     sr->color = tint;
@@ -36,7 +39,7 @@ engine::SpriteRenderer* AddSprite(engine::GameObject& root, const char* sprite, 
 std::string BreakTemplate(EColor color) { return "Particle_Break" + std::to_string(ToInt(color)); }
 
 template <class Lifetime>
-void RegisterTimed(const std::string& name, const char* sprite, engine::Color tint, float seconds) {
+void RegisterTimed(const std::string& name, std::string sprite, engine::Color tint, float seconds) {
     engine::Templates::Register(name, [sprite, tint, seconds](engine::GameObject& root) {
         AddSprite(root, sprite, tint, kEffectOrder);
         root.AddComponent<Lifetime>()->Timer = seconds;
@@ -44,7 +47,8 @@ void RegisterTimed(const std::string& name, const char* sprite, engine::Color ti
 }
 
 bool Registered() {
-    return engine::Templates::Has(kJewelMoveTemplate) && engine::Templates::Has(kTimeBombLavaTemplate);
+    return engine::Templates::Has(ParticleManager::JewelParticleName(EColor::RED)) &&
+           engine::Templates::Has(kTimeBombLavaTemplate);
 }
 
 }  // namespace
@@ -53,29 +57,24 @@ void RegisterEffectTemplates() {
     if (Registered()) return;
     for (int c = 0; c <= ToInt(EColor::ORANGE); ++c) {
         const auto color = EColor(c);
-        RegisterTimed<PooledEffect>(ParticleManager::JewelParticleName(color), "fx_jewel", Tint(color), 0.5f);
+        RegisterTimed<PooledEffect>(ParticleManager::JewelParticleName(color),
+                                    "Fx_Shard_" + std::string(EnumName(color)), engine::Color::white(), 0.5f);
     }
     for (int c = 0; c <= ToInt(EColor::NONE); ++c)
-        RegisterTimed<ParticleUnit>(BreakTemplate(EColor(c)), "fx_break", Tint(EColor(c)), 0.5f);
-    // The trail of a block in flight; its owner hands it back.
-    engine::Templates::Register(kJewelMoveTemplate, [](engine::GameObject& root) {
-        AddSprite(root, "fx_move", engine::Color::white(), kEffectOrder);
-    });
-    RegisterTimed<ParticleUnit>(kChangeItemTemplate, "fx_change", engine::Color::white(), 0.5f);
+        RegisterTimed<ParticleUnit>(BreakTemplate(EColor(c)), "Fx_Puff", Tint(EColor(c)), 0.5f);
+    // The hint arrow stays until the turn state takes it away.
     engine::Templates::Register(kHintTemplate, [](engine::GameObject& root) {
-        AddSprite(root, "fx_hint", engine::Color::white(), kEffectOrder);
+        AddSprite(root, "Marker_Arrow", engine::Color::white(), kEffectOrder);
     });
-    RegisterTimed<ParticleUnit>(kScoreStarTemplate, "fx_star", engine::Color::white(), 1.f);
-    RegisterTimed<ParticleUnit>(kTimeBombIceTemplate, "fx_ice", engine::Color::white(), 1.f);
-    RegisterTimed<ParticleUnit>(kTimeBombLavaTemplate, "fx_lava", engine::Color::white(), 1.f);
+    RegisterTimed<ParticleUnit>(kScoreStarTemplate, "Fx_Star", engine::Color::white(), 1.f);
+    RegisterTimed<ParticleUnit>(kTimeBombIceTemplate, "Fx_IceShard", engine::Color::white(), 1.f);
+    RegisterTimed<ParticleUnit>(kTimeBombLavaTemplate, "Fx_Glow", Tint(EColor::ORANGE), 1.f);
 }
 
 std::vector<std::pair<std::string, int>> EffectPoolTemplates() {
     std::vector<std::pair<std::string, int>> out;
     for (int c = 0; c <= ToInt(EColor::ORANGE); ++c) out.emplace_back(ParticleManager::JewelParticleName(EColor(c)), 10);
     for (int c = 0; c <= ToInt(EColor::NONE); ++c) out.emplace_back(BreakTemplate(EColor(c)), 0);
-    out.emplace_back(kJewelMoveTemplate, 10);
-    out.emplace_back(kChangeItemTemplate, 0);
     return out;
 }
 
@@ -89,6 +88,18 @@ std::vector<ParticlePrefab> DefaultParticleTable() {
         table.push_back(std::move(prefab));
     }
     return table;
+}
+
+void AddParticleServices(DynamicObjectPool& pool, engine::Transform* effectParent) {
+    RegisterEffectTemplates();
+    for (const auto& [name, count] : EffectPoolTemplates()) {
+        if (std::find(pool._objectPrefabs.begin(), pool._objectPrefabs.end(), name) != pool._objectPrefabs.end()) continue;
+        pool._objectPrefabs.push_back(name);
+        pool._objectParents.emplace_back(effectParent);
+        pool._amountToBuffer.push_back(count);
+    }
+    engine::GameObject* holder = engine::GameObject::Create("ParticleManager");
+    SetupParticleManager(*holder->AddComponent<ParticleManager>(), effectParent);
 }
 
 void SetupParticleManager(ParticleManager& manager, engine::Transform* effectParent) {

@@ -6,10 +6,10 @@
 
 #include "core/ParticleManager.h"
 
+class DynamicObjectPool;
+
 namespace scenes {
 
-inline constexpr const char* kJewelMoveTemplate = "Particle_JewelMove";
-inline constexpr const char* kChangeItemTemplate = "Particle_ChangeItem";
 inline constexpr const char* kHintTemplate = "Particle_Hint";
 inline constexpr const char* kScoreStarTemplate = "Particle_ScoreStar";
 inline constexpr const char* kTimeBombIceTemplate = "Particle_TimeBombIce";
@@ -23,6 +23,10 @@ std::vector<std::pair<std::string, int>> EffectPoolTemplates();
 
 // The particle table: for every obstacle and board-object kind, one effect per colour and hit points.
 std::vector<ParticlePrefab> DefaultParticleTable();
+
+// Adds the effect templates to the scene's pool (their copies under effectParent) and makes the scene's
+// particle service.
+void AddParticleServices(DynamicObjectPool& pool, engine::Transform* effectParent);
 
 // Gives a particle service its table, templates and effect parent.
 void SetupParticleManager(ParticleManager& manager, engine::Transform* effectParent);

@@ -31,6 +31,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
+#include "scenes/EffectTemplates.h"
 
 namespace scenes {
 namespace {
@@ -395,6 +396,7 @@ GameBoardScene BuildGameBoardScene(bool opener) {
         s.pool->_objectParents.emplace_back(parent->transform());
         s.pool->_amountToBuffer.push_back(e.buffer);
     }
+    AddParticleServices(*s.pool, effects->transform());
 
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0.f, 0.24f, -10.f});
