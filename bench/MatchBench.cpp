@@ -1,13 +1,25 @@
-// Cost of one match search over a drawn grid: a full nine-by-nine window, and a stage of three by three
-// screens searched in play (window only) and at build time (the whole stage).
+// Cost of one match search: a full nine-by-nine window, and a stage of three by three screens searched in
+// play (window only) and at build time (the whole stage). Once over a plain grid (the search alone), once
+// over the built game board (cells, blocks and drop rules as the game asks them).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "blocks/BlockManager.h"
+#include "blocks/GameBlock.h"
 #include "blocks/MatchBoard.h"
 #include "blocks/MatchFinder.h"
 #include "blocks/ShapeRecognizer.h"
+#include "board/GameTile.h"
+#include "board/TileManager.h"
+#include "core/DataContainer.h"
+#include "core/DynamicObjectPool.h"
+#include "core/StageMapData.h"
+#include "match/StageManager.h"
+#include "platform/core/Log.h"
 #include "platform/math/Random.h"
+#include "platform/testing/Harness.h"
+#include "scenes/GameScene.h"
 
 namespace {
 
@@ -65,7 +77,64 @@ void BM_MatchSearch_Window9x9(benchmark::State& state) { Search(state, 1, false)
 void BM_MatchSearch_Stage3x3Screens_InPlay(benchmark::State& state) { Search(state, 3, false); }
 void BM_MatchSearch_Stage3x3Screens_Build(benchmark::State& state) { Search(state, 3, true); }
 
+// A built game board of screens x screens, every cell NORMAL, five colours.
+struct GameBoard {
+    engine::Harness harness;
+    scenes::GameBoardScene scene;
+
+    explicit GameBoard(int screens) {
+        engine::Log::SetMinLevel(engine::LogLevel::Error);
+        engine::Random::InitState(11);
+        scenes::RegisterGameTemplates();
+        scene = scenes::BuildGameBoardScene(false);
+        engine::GameObject::Create("DataContainer")->AddComponent<DataContainer>();
+        scene.pool->Init();
+        StageMapData d;
+        d.stageNum = 1;
+        d.moveCount = 20;
+        d.mapSize = stagedata::PackMapSize(screens, screens);
+        for (EColor c : {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE})
+            d.basicBlocks.push_back(stagedata::PackKind(20, EID::NORMAL, c));
+        d.missions = {stagedata::kNoMission};
+        d.tiles.assign(size_t(81 * screens * screens), stagedata::PackTile(ETileKind::NORMAL, EDirection::DOWN));
+        d.multimapOrder = {0};
+        *DataContainer::GetInstance()->GetMapDataOrNULL(1) = d;
+        StageManager::StageNumber = 1;
+        scenes::OpenStage();
+    }
+    // Paints a few lines into the window so the search has groups to find.
+    void PaintLines() {
+        for (int y = 0; y < 9; y += 3)
+            for (int x = 0; x < 3; ++x)
+                if (GameBlock* b = scene.board->GetTileOrNull({x + y % 6, y})->NormalBlock())
+                    b->Setting(EColor::ORANGE, EID::NORMAL, 1, 0);
+    }
+};
+
+void BoardSearch(benchmark::State& state, int screens, bool isFirstSetting, bool withLines) {
+    GameBoard board(screens);
+    if (withLines) board.PaintLines();
+    BlockManager& blocks = *board.scene.blocks;
+    size_t groups = 0;
+    for (auto _ : state) {
+        blocks.ClearPopCondition();
+        blocks.PopCheck(isFirstSetting);
+        groups = blocks.PopList().size();
+    }
+    blocks.ClearPopCondition();
+    state.counters["groups"] = double(groups);
+}
+
+void BM_BoardPopCheck_Window9x9(benchmark::State& state) { BoardSearch(state, 1, false, state.range(0) != 0); }
+void BM_BoardPopCheck_Stage3x3Screens_InPlay(benchmark::State& state) { BoardSearch(state, 3, false, state.range(0) != 0); }
+void BM_BoardPopCheck_Stage3x3Screens_Build(benchmark::State& state) { BoardSearch(state, 3, true, false); }
+
 }  // namespace
+
+// The argument: 0 a settled board with no match, 1 three lines painted into the window.
+BENCHMARK(BM_BoardPopCheck_Window9x9)->Arg(0)->Arg(1);
+BENCHMARK(BM_BoardPopCheck_Stage3x3Screens_InPlay)->Arg(0)->Arg(1);
+BENCHMARK(BM_BoardPopCheck_Stage3x3Screens_Build);
 
 // The argument is the number of colours: fewer colours make bigger groups.
 BENCHMARK(BM_MatchSearch_Window9x9)->Arg(3)->Arg(5)->Arg(6);
