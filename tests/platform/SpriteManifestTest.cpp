@@ -71,16 +71,19 @@ TEST_F(SpriteManifestTest, HoldsTheNamesTheSceneTablesUse) {
     ASSERT_TRUE(Sprites::LoadManifest(kManifest));
     std::vector<std::string> names = {
         "Tile_NORMAL", "Tile_START", "Tile_END", "Tile_LADDER",
-        "TileLine_Top", "TileLine_Left", "TileLine_Right", "TileLine_Bottom",
-        "TileLine_TopLeft", "TileLine_TopRight", "TileLine_BottomLeft", "TileLine_BottomRight",
+        "TileLine_TOP", "TileLine_LEFT", "TileLine_RIGHT", "TileLine_BOTTOM",
+        "TileLine_TOP_LEFT", "TileLine_TOP_RIGHT", "TileLine_BOTTOM_LEFT", "TileLine_BOTTOM_RIGHT",
         "Block_COLOR_BOMB", "Marker_Arrow", "Marker_SpecialTile", "Marker_Blank",
         "Barricade_Horizontal", "Barricade_Vertical", "Tunnel_ENTRANCE", "Tunnel_EXIT",
         "Obstacle_ICE_HP1", "Obstacle_ICE_HP3", "Obstacle_BOX_HP1", "Obstacle_OAK_HP1", "Obstacle_LAVA_HP2",
         "Obstacle_BANDAGE_HP4", "Obstacle_JAM", "Obstacle_JAIL", "Obstacle_CLAM_HP2", "Obstacle_TURN_BOX_RED",
         "Obstacle_TURN_BOX_NONE", "Obstacle_CHAMELEON", "Obstacle_GEAR_CORE", "Obstacle_DROP_RELIC3",
         "Obstacle_RELIC_IN_INVISIBLE_BOX_HP1", "Obstacle_TABLET_FLOOR_HP1", "Obstacle_RAIL_COVER_HP1",
-        "Big_GEAR", "Big_GEAR_Clockwise", "Big_GEAR_CounterClockwise", "Big_TABLET_0", "Big_BIG_SIDE",
-        "Big_BIG_SIDE_COLOR", "Big_BIG_SIDE_DIRECTION", "Mission_ICE", "Mission_TABLET", "Fx_Spark", "Fx_Ray"};
+        "Marker_SpecialTile_HP4", "Obstacle_TURN_BOX", "Obstacle_RELIC_IN_INVISIBLE_BOX_RED_HP2",
+        "Big_GEAR", "Big_GEAR_CLOCKWISE", "Big_GEAR_COUNTERCLOCKWISE", "Big_TABLET_0", "Big_TABLET_4",
+        "Big_BIG_SIDE", "Big_BIG_SIDE_Part", "Big_BIG_SIDE_COLOR", "Big_BIG_SIDE_DIRECTION",
+        "Big_BIG_SIDE_DIRECTION_Part", "Mission_ICE", "Mission_TABLET", "Fx_Spark", "Fx_Ray", "Fx_Rocket_NONE",
+        "Fx_ChangeItem", "Fx_Bomb", "Fx_BigBomb", "Fx_Rainbow", "Fx_DoubleRainbow"};
     for (const char* eid : {"NORMAL", "HORIZONTAL", "VERTICAL", "RHOMBUS", "X", "FISH"})
         for (auto& c : kColors) names.push_back(std::string("Block_") + eid + "_" + c);
     for (auto& c : kColors) {
@@ -91,7 +94,8 @@ TEST_F(SpriteManifestTest, HoldsTheNamesTheSceneTablesUse) {
         names.push_back("Obstacle_TIMEBOMB_LAVA_" + c);
         names.push_back("Obstacle_GIFTBOX_" + c);
         names.push_back("Obstacle_CHAMELEON_" + c);
-        names.push_back("Big_BIG_SIDE_COLOR_Part_" + c);
+        names.push_back("Big_BIG_SIDE_COLOR_" + c);
+        names.push_back("Fx_Rocket_" + c);
     }
     for (int k = 1; k <= 12; ++k) names.push_back("Rail_" + std::to_string(k));
     for (const char* d : {"UP", "LEFT", "RIGHT", "DOWN"}) names.push_back(std::string("Marker_Gravity_") + d);

@@ -130,35 +130,37 @@ BIG = 2 * CELL
 
 
 def big_side_base(doc):
-    """The dark inside of the big crate, seen where its quarters have broken away."""
-    return [rect(3, 3, BIG - 6, BIG - 6, rx=12, fill=doc.radial([(0, "#5A3418"), (1, "#24120A")]), stroke=P.WOOD["line"],
-                 stroke_width=3),
-            path(sparkle_d(80, 80, 14), fill="#FFE27A", fill_opacity=0.8)]
-
-
-def big_side_part(doc, q):
-    """One quarter of the big crate (q: 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right)."""
+    """The big crate's frame, with a dark inside that shows where a lid has broken away."""
     w = P.WOOD
-    # The lower quarters are drawn flipped, so their light comes from the other end of the box.
-    lin = (lambda stops, **kw: doc.linear(stops, y1=1, y2=0, **kw)) if q >= 3 else doc.linear
-    items = [path("M3 15 Q3 3 15 3 L80 3 L80 80 L3 80 Z", fill="#000000", fill_opacity=0.28, transform="translate(0 2.5)"),
-             path("M3 15 Q3 3 15 3 L80 3 L80 80 L3 80 Z", fill=lin([(0, w["light"]), (0.6, w["base"]), (1, w["dark"])]),
-                  stroke=w["line"], stroke_width=3, stroke_linejoin="round"),
-             path("M13 17 Q13 13 17 13 L80 13 L80 80 L13 80 Z", fill=lin([(0, w["light"]), (1, w["base"])], x2=0.3),
-                  stroke=w["line"], stroke_width=1.6, stroke_opacity=0.8)]
-    for x in (30, 48, 66):
-        items.append(path(f"M{x} 14 L{x} 80", stroke=w["grain"], stroke_width=1.6, stroke_opacity=0.8))
-    items += [path(poly_d([(14, 66), (66, 14), (76, 22), (24, 76)]), fill=lin([(0, w["light"]), (1, w["base"])]),
-                   stroke=w["line"], stroke_width=1.8, stroke_linejoin="round"),
-              path("M3 30 L3 15 Q3 3 15 3 L30 3 L30 12 L15 12 Q12 12 12 15 L12 30 Z",
-                   fill=lin([(0, P.STEEL["light"]), (1, P.STEEL["dark"])]), stroke=P.STEEL["line"], stroke_width=1.6),
-              circle(8, 8, 2.4, fill=P.STEEL["dark"]),
-              # a quarter of the gold medallion in the crate's middle
-              path("M80 56 A24 24 0 0 0 56 80 L80 80 Z", fill=lin([(0, P.GOLD["light"]), (1, P.GOLD["dark"])]),
-                   stroke=P.GOLD["line"], stroke_width=2),
-              path("M80 66 A14 14 0 0 0 66 80", fill="none", stroke=P.GOLD["line"], stroke_width=1.4, stroke_opacity=0.7)]
-    flips = {1: "", 2: "translate(80 0) scale(-1 1)", 3: "translate(0 80) scale(1 -1)", 4: "translate(80 80) scale(-1 -1)"}
-    return group(items, transform=flips[q]) if flips[q] else items
+    out = [rect(1, 3.5, BIG - 2, BIG - 2, rx=12, fill="#000000", fill_opacity=0.3),
+           rect(1, 1, BIG - 2, BIG - 2, rx=12, fill=doc.linear([(0, w["light"]), (0.5, w["base"]), (1, w["dark"])]),
+                stroke=w["line"], stroke_width=2.6)]
+    for x, y in ((5, 5), (85, 5), (5, 85), (85, 85)):
+        out.append(rect(x, y, 70, 70, rx=6, fill=doc.radial([(0, "#5A3418"), (1, "#24120A")]), stroke=w["line"],
+                        stroke_width=1.4))
+    for x, y in ((1, 1), (BIG - 25, 1), (1, BIG - 25), (BIG - 25, BIG - 25)):
+        out.append(rect(x, y, 24, 24, rx=8, fill=doc.linear([(0, P.STEEL["light"]), (1, P.STEEL["dark"])]),
+                        stroke=P.STEEL["line"], stroke_width=1.6))
+        out.append(circle(x + 12, y + 12, 3, fill=P.STEEL["dark"], stroke=P.STEEL["line"], stroke_width=1))
+    out.append(circle(80, 80, 9, fill=doc.linear([(0, P.GOLD["light"]), (1, P.GOLD["dark"])]), stroke=P.GOLD["line"],
+                      stroke_width=1.8))
+    return out
+
+
+def big_side_part(doc):
+    """One lid of the big crate; the same lid sits on each of its four cells."""
+    w = P.WOOD
+    out = [rect(6, 8, 68, 68, rx=6, fill="#000000", fill_opacity=0.3),
+           rect(6, 6, 68, 68, rx=6, fill=doc.linear([(0, w["light"]), (0.6, w["base"]), (1, w["dark"])]),
+                stroke=w["line"], stroke_width=2.4)]
+    for x in (23, 40, 57):
+        out.append(path(f"M{x} 7 L{x} 73", stroke=w["grain"], stroke_width=1.6, stroke_opacity=0.8))
+    out += [path(poly_d([(8, 62), (62, 8), (72, 18), (18, 72)]), fill=doc.linear([(0, w["light"]), (1, w["base"])]),
+                 stroke=w["line"], stroke_width=1.8, stroke_linejoin="round"),
+            rect(9, 8.5, 62, 2.5, rx=1.2, fill="#FFFFFF", fill_opacity=0.4)]
+    for x, y in ((12, 12), (68, 12), (12, 68), (68, 68)):
+        out.append(circle(x, y, 2.2, fill=P.STEEL["base"], stroke=P.STEEL["line"], stroke_width=1))
+    return out
 
 
 def big_color_base(doc):
@@ -193,38 +195,29 @@ def big_direction_base(doc):
     return out
 
 
-def big_direction_part(doc, side):
-    """An armour plate on one outer edge of a cell, with a chevron pointing the side it is hit from."""
+def big_direction_part(doc):
+    """An armour plate on a cell's outer edge, drawn for the bottom edge (turned for the others), its
+    chevron pointing the side it is hit from. Lit across its thickness so it reads the same turned."""
     w, h = 76, 20
-    # gradient ends chosen so that, once turned, the plate is lit from the top like everything else
-    x1, y1, x2, y2 = {"UP": (0, 0, 0, 1), "DOWN": (0, 1, 0, 0), "LEFT": (1, 0, 0, 0), "RIGHT": (0, 0, 1, 0)}[side]
-    items = [rect(2, 3.5, w - 4, h - 5, rx=6, fill="#000000", fill_opacity=0.3),
-             rect(2, 2, w - 4, h - 5, rx=6, fill=doc.linear([(0, "#F2F6FF"), (0.5, "#9CB0E0"), (1, "#4E62A0")], x1=x1, y1=y1, x2=x2, y2=y2),
-                  stroke="#121838", stroke_width=2.2),
-             circle(10, 9.5, 2.4, fill="#4E62A0"), circle(w - 10, 9.5, 2.4, fill="#4E62A0"),
-             path(poly_d([(w / 2 - 9, 13), (w / 2, 5), (w / 2 + 9, 13)], close=False), fill="none", stroke="#FFFFFF",
-                  stroke_width=3.4, stroke_linecap="round", stroke_linejoin="round")]
-    # drawn for the top edge; turned for the others
-    turn = {"UP": "", "DOWN": f"rotate(180 {w / 2} {h / 2})",
-            "LEFT": f"translate(0 {w}) rotate(-90)", "RIGHT": f"translate({h} 0) rotate(90)"}[side]
-    return group(items, transform=turn) if turn else items
+    return [rect(2, 3.5, w - 4, h - 5, rx=6, fill="#000000", fill_opacity=0.3),
+            rect(2, 2, w - 4, h - 5, rx=6, fill=doc.linear([(0, "#6E82C0"), (0.5, "#F2F6FF"), (1, "#6E82C0")]),
+                 stroke="#121838", stroke_width=2.2),
+            circle(10, 9.5, 2.4, fill="#4E62A0"), circle(w - 10, 9.5, 2.4, fill="#4E62A0"),
+            path(poly_d([(w / 2 - 9, 6), (w / 2, 13), (w / 2 + 9, 6)], close=False), fill="none", stroke="#2A3A7A",
+                 stroke_width=3.4, stroke_linecap="round", stroke_linejoin="round")]
 
 
 def sprites():
     out = [make("Big_GEAR", "Big", 3 * CELL, 3 * CELL, gear),
-           make("Big_GEAR_Clockwise", "Big", CELL, CELL, lambda d: gear_core(d, True), aliases=["Obstacle_GEAR_CORE"]),
-           make("Big_GEAR_CounterClockwise", "Big", CELL, CELL, lambda d: gear_core(d, False))]
+           make("Big_GEAR_CLOCKWISE", "Big", CELL, CELL, lambda d: gear_core(d, True), aliases=["Obstacle_GEAR_CORE"]),
+           make("Big_GEAR_COUNTERCLOCKWISE", "Big", CELL, CELL, lambda d: gear_core(d, False))]
     for k, (cw, ch) in enumerate(TABLETS):
         out.append(make(f"Big_TABLET_{k}", "Big", cw * CELL, ch * CELL, lambda d, k=k: tablet(d, k)))
-    out.append(make("Big_BIG_SIDE", "Big", BIG, BIG, big_side_base))
-    for q in range(1, 5):
-        out.append(make(f"Big_BIG_SIDE_Part{q}", "Big", CELL, CELL, lambda d, q=q: big_side_part(d, q)))
-    out.append(make("Big_BIG_SIDE_COLOR", "Big", BIG, BIG, big_color_base))
+    out += [make("Big_BIG_SIDE", "Big", BIG, BIG, big_side_base),
+            make("Big_BIG_SIDE_Part", "Big", CELL, CELL, big_side_part),
+            make("Big_BIG_SIDE_COLOR", "Big", BIG, BIG, big_color_base)]
     for color in COLORS:
-        out.append(make(f"Big_BIG_SIDE_COLOR_Part_{color}", "Big", 56, 56, lambda d, c=color: big_color_part(d, c)))
-    out.append(make("Big_BIG_SIDE_DIRECTION", "Big", BIG, BIG, big_direction_base))
-    for side in ("UP", "LEFT", "RIGHT", "DOWN"):
-        vertical = side in ("LEFT", "RIGHT")
-        out.append(make(f"Big_BIG_SIDE_DIRECTION_Part_{side}", "Big", 20 if vertical else 76, 76 if vertical else 20,
-                        lambda d, s=side: big_direction_part(d, s)))
+        out.append(make(f"Big_BIG_SIDE_COLOR_{color}", "Big", 56, 56, lambda d, c=color: big_color_part(d, c)))
+    out += [make("Big_BIG_SIDE_DIRECTION", "Big", BIG, BIG, big_direction_base),
+            make("Big_BIG_SIDE_DIRECTION_Part", "Big", 76, 20, big_direction_part)]
     return out

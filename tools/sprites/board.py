@@ -46,10 +46,10 @@ def tile_ladder(doc):
     return out
 
 
-# ---- frame pieces (96 x 96, the cell in the middle; bands lie outside the cell edge) ----------
+# ---- frame pieces, each centred on its edge midpoint or corner; the band lies outside the cell ----
 
-FRAME = 96
 M = 8  # band width
+EDGE = 2 * M  # the pieces' thickness: half band, half clear (inside the cell)
 
 
 def _band(x, y, w, h, vertical, outer_first):
@@ -67,19 +67,19 @@ def _band(x, y, w, h, vertical, outer_first):
 
 
 def line_top(doc):
-    return _band(M, 0, CELL, M, False, True)
+    return _band(0, 0, CELL, M, False, True)
 
 
 def line_bottom(doc):
-    return _band(M, FRAME - M, CELL, M, False, False)
+    return _band(0, M, CELL, M, False, False)
 
 
 def line_left(doc):
-    return _band(0, M, M, CELL, True, True)
+    return _band(0, 0, M, CELL, True, True)
 
 
 def line_right(doc):
-    return _band(FRAME - M, M, M, CELL, True, False)
+    return _band(M, 0, M, CELL, True, False)
 
 
 def _corner(cx, cy, a0):
@@ -100,15 +100,15 @@ def corner_tl(doc):
 
 
 def corner_tr(doc):
-    return _corner(FRAME - M, M, 270)
+    return _corner(M, M, 270)
 
 
 def corner_bl(doc):
-    return _corner(M, FRAME - M, 90)
+    return _corner(M, M, 90)
 
 
 def corner_br(doc):
-    return _corner(FRAME - M, FRAME - M, 0)
+    return _corner(M, M, 0)
 
 
 # ---- markers ------------------------------------------------------------------------------------
@@ -229,42 +229,45 @@ def rail(doc, kind):
 # ---- barriers and tunnels -----------------------------------------------------------------------
 
 BAR_LEN = 92
-BAR_W = 20
+BAR_W = 16
 
 
 def barricade(doc, vertical):
     """A striped barrier bar on a cell edge, drawn upright and turned for the horizontal one."""
-    x0, y0, w, h = 4, 3, 12, BAR_LEN - 6
-    out = [rect(x0 - 1, y0 + 2, w + 2, h, rx=6, fill="#000000", fill_opacity=0.3),
-           rect(x0, y0, w, h, rx=6, fill="#FFFFFF", stroke=P.INK, stroke_width=2.2)]
+    x0, y0, w, h = 3, 3, 10, BAR_LEN - 6
+    out = [rect(x0 - 1, y0 + 2, w + 2, h, rx=5, fill="#000000", fill_opacity=0.3),
+           rect(x0, y0, w, h, rx=5, fill="#FFFFFF", stroke=P.INK, stroke_width=2)]
     box = [(x0, y0 + 6), (x0 + w, y0 + 6), (x0 + w, y0 + h - 6), (x0, y0 + h - 6)]
     for k in range(-2, 12):
         y = y0 + k * 10
-        stripe = [(x0 - 2, y), (x0 + w + 2, y + 7), (x0 + w + 2, y + 12), (x0 - 2, y + 5)]
+        stripe = [(x0 - 2, y), (x0 + w + 2, y + 6), (x0 + w + 2, y + 11), (x0 - 2, y + 5)]
         part = clip_convex(stripe, box)
         if len(part) >= 3:
             out.append(path(poly_d(part), fill="#E8343E"))
-    out.append(rect(x0 + 2.5, y0 + 5, 2.5, h - 10, rx=1.2, fill="#FFFFFF", fill_opacity=0.55))
+    out.append(rect(x0 + 2, y0 + 5, 2.2, h - 10, rx=1.1, fill="#FFFFFF", fill_opacity=0.55))
     for cy in (y0 + 3.5, y0 + h - 3.5):
-        out.append(circle(BAR_W / 2, cy, 5.6, fill=doc.radial([(0, P.STEEL["light"]), (1, P.STEEL["dark"])], cx=0.4, cy=0.35),
-                          stroke=P.INK, stroke_width=1.8))
+        out.append(circle(BAR_W / 2, cy, 5, fill=doc.radial([(0, P.STEEL["light"]), (1, P.STEEL["dark"])], cx=0.4, cy=0.35),
+                          stroke=P.INK, stroke_width=1.6))
     if vertical:
         return out
     return group(out, transform=f"translate({BAR_LEN} 0) rotate(90)")
 
 
+TUNNEL_W, TUNNEL_H = 76, 52
+
+
 def tunnel(doc, entrance):
-    """A hole in the board: blocks drop into the entrance and come out of the exit, both downwards."""
+    """A hole at the cell's edge: blocks drop into the entrance (downstream edge) and come out of the
+    exit (upstream edge); drawn for a downward fall, with the cell's edge 4 px inside the picture."""
     rim_l, rim_d = ("#C9A6FF", "#5A2CA8") if entrance else ("#9CF0B0", "#1E8A4A")
-    cx, cy = 38, 16 if entrance else 14
+    cx, cy = TUNNEL_W / 2, (TUNNEL_H - 8) if entrance else 8
     hole = doc.radial([(0, "#000000"), (0.7, "#120A28"), (1, rim_d)], cy=0.35)
-    out = [ellipse(cx, cy + 2, 33, 11, fill="#000000", fill_opacity=0.3),
-           ellipse(cx, cy, 33, 11, fill=doc.linear([(0, rim_l), (1, rim_d)]), stroke=P.INK, stroke_width=2),
-           ellipse(cx, cy + 1, 26, 7, fill=hole)]
-    if entrance:
-        out.append(path(chevron_d(cx, cy - 1, 16, 8, 3.8), fill="#FFFFFF", fill_opacity=0.9))
-    else:
-        out.append(path(chevron_d(cx, cy + 12, 18, 9, 4.2), fill="#FFFFFF", stroke=rim_d, stroke_width=1.2))
+    out = [ellipse(cx, cy + 2, 32, 7.5, fill="#000000", fill_opacity=0.3),
+           ellipse(cx, cy, 32, 7.5, fill=doc.linear([(0, rim_l), (1, rim_d)]), stroke=P.INK, stroke_width=2),
+           ellipse(cx, cy + 0.8, 25, 4.5, fill=hole)]
+    ch = cy - 13 if entrance else cy + 13
+    out.append(path(chevron_d(cx, ch + 2, 18, 9, 4.2), fill="#000000", fill_opacity=0.3))
+    out.append(path(chevron_d(cx, ch, 18, 9, 4.2), fill="#FFFFFF", stroke=rim_d, stroke_width=1.2))
     return out
 
 
@@ -273,21 +276,22 @@ def sprites():
            make("Tile_START", "Board", CELL, CELL, tile_start),
            make("Tile_END", "Board", CELL, CELL, tile_end),
            make("Tile_LADDER", "Board", CELL, CELL, tile_ladder)]
-    for name, draw in (("Top", line_top), ("Left", line_left), ("Right", line_right), ("Bottom", line_bottom),
-                       ("TopLeft", corner_tl), ("TopRight", corner_tr), ("BottomLeft", corner_bl),
-                       ("BottomRight", corner_br)):
-        out.append(make(f"TileLine_{name}", "Board", FRAME, FRAME, draw))
+    for name, w, h, draw in (("TOP", CELL, EDGE, line_top), ("LEFT", EDGE, CELL, line_left),
+                             ("RIGHT", EDGE, CELL, line_right), ("BOTTOM", CELL, EDGE, line_bottom),
+                             ("TOP_LEFT", EDGE, EDGE, corner_tl), ("TOP_RIGHT", EDGE, EDGE, corner_tr),
+                             ("BOTTOM_LEFT", EDGE, EDGE, corner_bl), ("BOTTOM_RIGHT", EDGE, EDGE, corner_br)):
+        out.append(make(f"TileLine_{name}", "Board", w, h, draw))
     for d in DIRS:
         out.append(make(f"Marker_Gravity_{d}", "Markers", 64, 64, lambda doc, d=d: gravity(doc, d)))
     out.append(make("Marker_Arrow", "Markers", 44, 38, relic_arrow))
     for n in range(1, 5):
-        out.append(make(f"Marker_SpecialTile_{n}", "Markers", 72, 44, lambda doc, n=n: special_tile(doc, n),
+        out.append(make(f"Marker_SpecialTile_HP{n}", "Markers", 72, 44, lambda doc, n=n: special_tile(doc, n),
                         aliases=["Marker_SpecialTile"] if n == 1 else ()))
     out.append(make("Marker_Blank", "Markers", CELL, CELL, blank))
     for k in RAILS:
         out.append(make(f"Rail_{k}", "Rails", CELL, CELL, lambda doc, k=k: rail(doc, k)))
     out.append(make("Barricade_Vertical", "Markers", BAR_W, BAR_LEN, lambda doc: barricade(doc, True)))
     out.append(make("Barricade_Horizontal", "Markers", BAR_LEN, BAR_W, lambda doc: barricade(doc, False)))
-    out.append(make("Tunnel_ENTRANCE", "Markers", 76, 32, lambda doc: tunnel(doc, True)))
-    out.append(make("Tunnel_EXIT", "Markers", 76, 36, lambda doc: tunnel(doc, False)))
+    out.append(make("Tunnel_ENTRANCE", "Markers", TUNNEL_W, TUNNEL_H, lambda doc: tunnel(doc, True)))
+    out.append(make("Tunnel_EXIT", "Markers", TUNNEL_W, TUNNEL_H, lambda doc: tunnel(doc, False)))
     return out

@@ -80,9 +80,13 @@ def lightning(doc):
             path(poly_d(pts), fill="#FFFFFF")]
 
 
+# The rocket of a colourless special: silver with a band of all six colours.
+SILVER = dict(light="#FFFFFF", base="#C8D0E8", dark="#7A84A8", line="#2A3050")
+
+
 def rocket(doc, color):
     """The rocket of a line bomb, flying right, in its block's colour."""
-    pal = BLOCK[color]
+    pal = BLOCK.get(color, SILVER)
     body = doc.linear([(0, pal["light"]), (0.45, pal["base"]), (1, pal["dark"])])
     flame = doc.linear([(0, "#FFFFFF", 0.0), (0.4, "#FFB020"), (0.8, "#FFF4A0"), (1, "#FFFFFF")], x2=1, y2=0)
     return [path("M0 18 Q10 8 22 12 L24 24 Q10 28 0 18 Z", fill=flame),
@@ -91,8 +95,9 @@ def rocket(doc, color):
             path("M20 10 L52 10 Q66 10 72 18 Q66 26 52 26 L20 26 Q16 18 20 10 Z", fill=body, stroke=pal["line"],
                  stroke_width=2.2, stroke_linejoin="round"),
             path("M52 10 Q66 10 72 18 Q66 26 52 26 Q56 18 52 10 Z", fill="#FFFFFF", stroke=pal["line"], stroke_width=1.6),
-            rect(24, 12.5, 26, 3, rx=1.5, fill="#FFFFFF", fill_opacity=0.55),
-            emblem(color, 38, 19, 5.5, fill="#FFFFFF", width=1.2)]
+            rect(24, 12.5, 26, 3, rx=1.5, fill="#FFFFFF", fill_opacity=0.55)] + (
+        [emblem(color, 38, 19, 5.5, fill="#FFFFFF", width=1.2)] if color in BLOCK else
+        [circle(27 + 4.4 * i, 20, 2, fill=BLOCK[c]["base"], stroke=pal["line"], stroke_width=0.8) for i, c in enumerate(COLORS)])
 
 
 def hammer(doc):
@@ -140,6 +145,75 @@ def colour_wand(doc):
     return out
 
 
+def _burst(doc, c, r_out, r_in, points, colours):
+    """A spiky blast: a glow, then star-shaped layers from the outside in."""
+    out = [circle(c, c, c, fill=doc.radial([(0, colours[-1], 0.9), (0.5, colours[0], 0.45), (1, colours[0], 0.0)]))]
+    for k, col in enumerate(colours):
+        f = 1 - k * 0.26
+        pts = star_points(points, r_out * f, r_in * f, -90 + k * 9, c, c)
+        out.append(path(rounded_poly_d(pts, 3 * f), fill=col))
+    return out
+
+
+def change_item(doc):
+    """The flash of a special block being born."""
+    out = [circle(60, 60, 60, fill=doc.radial([(0, "#FFFFFF", 0.9), (0.4, "#FFF4B0", 0.5), (1, "#FFF4B0", 0.0)]))]
+    for i in range(8):
+        out.append(path(poly_d([(60, 4), (64, 48), (56, 48)]), fill="#FFFFFF", fill_opacity=0.8,
+                        transform=f"rotate({i * 45} 60 60)"))
+    out += [path(sparkle_d(60, 60, 26), fill="#FFFFFF"), path(sparkle_d(26, 30, 8), fill="#FFFFFF"),
+            path(sparkle_d(92, 86, 6), fill="#FFFFFF")]
+    return out
+
+
+def bomb_blast(doc):
+    """Two area bombs swapped together: a big fiery blast."""
+    return _burst(doc, 140, 136, 92, 12, ["#F0401A", "#FF8A1A", "#FFD23A", "#FFFFFF"])
+
+
+def big_bomb(doc):
+    """The follow-up of the big blast: a shock ring with embers."""
+    out = [circle(180, 180, 180, fill=doc.radial([(0, "#FFFFFF", 0.0), (0.7, "#FFD23A", 0.0), (0.85, "#FFB020", 0.8),
+                                                  (0.93, "#FFFFFF", 0.9), (1, "#FFFFFF", 0.0)]))]
+    for i in range(12):
+        a = math.radians(i * 30 + 8)
+        x, y = 180 + 120 * math.cos(a), 180 + 120 * math.sin(a)
+        out.append(circle(x, y, 7 if i % 2 else 5, fill="#FFE36A", stroke="#F0401A", stroke_width=1.5))
+    return out
+
+
+def rainbow(doc):
+    """Two colour bombs swapped together: rings of every block colour spreading out."""
+    out = [circle(160, 160, 160, fill=doc.radial([(0, "#FFFFFF", 0.95), (0.3, "#FFFFFF", 0.4), (1, "#FFFFFF", 0.0)]))]
+    for i, c in enumerate(COLORS):
+        out.append(circle(160, 160, 140 - i * 20, fill="none", stroke=BLOCK[c]["base"], stroke_width=9,
+                          stroke_opacity=0.85))
+    out += [path(sparkle_d(160, 160, 40), fill="#FFFFFF")]
+    for x, y, r in ((70, 80, 12), (250, 100, 10), (240, 240, 14), (90, 250, 9)):
+        out.append(path(sparkle_d(x, y, r), fill="#FFFFFF"))
+    return out
+
+
+def double_rainbow(doc):
+    """The burst after a double colour bomb: rays in all six colours fading outwards."""
+    c, r = 200, 196
+    out = []
+    for i in range(12):
+        a0, a1 = math.radians(i * 30 - 9), math.radians(i * 30 + 9)
+        pts = [(c, c), (c + r * math.cos(a0), c + r * math.sin(a0)), (c + r * math.cos(a1), c + r * math.sin(a1))]
+        xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+        x0, y0, w, h = min(xs), min(ys), max(xs) - min(xs) or 1, max(ys) - min(ys) or 1
+        mid = ((pts[1][0] + pts[2][0]) / 2, (pts[1][1] + pts[2][1]) / 2)
+        col = BLOCK[COLORS[i % 6]]["base"]
+        # each ray fades from its root at the centre to its tip
+        fill = doc.linear([(0, col, 0.95), (1, col, 0.0)], x1=(c - x0) / w, y1=(c - y0) / h,
+                          x2=(mid[0] - x0) / w, y2=(mid[1] - y0) / h)
+        out.append(path(poly_d(pts), fill=fill))
+    out += [circle(c, c, 70, fill=doc.radial([(0, "#FFFFFF"), (0.5, "#FFFFFF", 0.6), (1, "#FFFFFF", 0.0)])),
+            path(sparkle_d(c, c, 46), fill="#FFFFFF")]
+    return out
+
+
 def sprites():
     out = [make("Fx_Spark", "Fx", 32, 32, spark), make("Fx_Star", "Fx", 40, 40, star),
            make("Fx_Glow", "Fx", 64, 64, glow), make("Fx_Ring", "Fx", 96, 96, ring),
@@ -148,7 +222,11 @@ def sprites():
            make("Fx_WoodChip", "Fx", 24, 24, wood_chip), make("Fx_Lightning", "Fx", 160, 32, lightning)]
     for color in COLORS:
         out.append(make(f"Fx_Shard_{color}", "Fx", 24, 24, lambda d, c=color: shard(d, c)))
+    for color in COLORS + ["NONE"]:
         out.append(make(f"Fx_Rocket_{color}", "Fx", 72, 36, lambda d, c=color: rocket(d, c)))
+    out += [make("Fx_ChangeItem", "Fx", 120, 120, change_item), make("Fx_Bomb", "Fx", 280, 280, bomb_blast),
+            make("Fx_BigBomb", "Fx", 360, 360, big_bomb), make("Fx_Rainbow", "Fx", 320, 320, rainbow),
+            make("Fx_DoubleRainbow", "Fx", 400, 400, double_rainbow)]
     out += [make("Fx_Booster_HAMMER", "Fx", 96, 96, hammer), make("Fx_Booster_CROSS", "Fx", 96, 96, cross_beams),
             make("Fx_Booster_BOMB", "Fx", 96, 96, bomb), make("Fx_Booster_COLOR", "Fx", 96, 96, colour_wand)]
     return out

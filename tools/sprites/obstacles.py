@@ -13,7 +13,7 @@ C = S / 2
 
 # Hit points drawn per kind (the stages' range; the sprite table falls back to the first for others).
 HP = {"ICE": 3, "BOX": 3, "BOX_COLOR": 3, "OAK": 6, "LAVA": 2, "BANDAGE": 4, "SHIELD": 3, "GOLD": 3,
-      "GLASS_COLOR": 3, "RAIL_COVER": 3, "TABLET_FLOOR": 3, "INVISIBLE_BOX": 3, "METAL_BOX": 3,
+      "GLASS_COLOR": 3, "RAIL_COVER": 6, "TABLET_FLOOR": 3, "INVISIBLE_BOX": 3, "METAL_BOX": 3,
       "RELIC_IN_INVISIBLE_BOX": 3}
 
 
@@ -293,29 +293,34 @@ def glass_color(doc, color, hp):
     return out
 
 
+# Where the time bomb's turn label sits: the lower right of the block, clear of its shape's middle.
+SLOT = (62.0, 62.0)
+
+
 def timebomb(doc, color, lava_kind):
-    """A block of its colour armed with a timer: the white slot in the middle shows the turns left."""
+    """A block of its colour armed with a timer; the white slot at its lower right shows the turns left."""
     ring = (dict(light="#FFF2A0", base="#FF8A1A", dark="#C0300A", line="#4A1006") if lava_kind
             else dict(light="#FFFFFF", base="#9EE4FA", dark="#3C9ACC", line="#123C60"))
-    out = block(doc, color, C, C, 31)
+    sx, sy = SLOT
+    out = block(doc, color, C, C, 30)
     for i in range(8):
         a = -90 + i * 45
+        x, y = sx + 16 * math.cos(math.radians(a)), sy + 16 * math.sin(math.radians(a))
         if lava_kind:
-            x, y = C + 17.5 * math.cos(math.radians(a)), C + 17.5 * math.sin(math.radians(a))
             fl = Path().M(0, -1).Q(0.7, -0.1, 0.45, 0.5).Q(0, 0.95, -0.45, 0.5).Q(-0.7, -0.1, 0, -1).Z()
-            out.append(path(fl.d(0, 0, 5.5), fill=doc.linear([(0, ring["light"]), (1, ring["base"])]), stroke=ring["line"],
-                            stroke_width=1.2, transform=f"translate({x:.2f} {y:.2f}) rotate({a + 90})"))
+            out.append(path(fl.d(0, 0, 5), fill=doc.linear([(0, ring["light"]), (1, ring["base"])]), stroke=ring["line"],
+                            stroke_width=1.1, transform=f"translate({x:.2f} {y:.2f}) rotate({a + 90})"))
         else:
-            x, y = C + 18 * math.cos(math.radians(a)), C + 18 * math.sin(math.radians(a))
-            out.append(path(sparkle_d(x, y, 4.5, 0.3), fill=ring["light"], stroke=ring["line"], stroke_width=1,
+            out.append(path(sparkle_d(x, y, 4.2, 0.3), fill=ring["light"], stroke=ring["line"], stroke_width=1,
                             transform=f"rotate({a + 90} {x:.2f} {y:.2f})"))
-    out += [circle(C, C, 15.5, fill=doc.linear([(0, ring["light"]), (1, ring["dark"])]), stroke=ring["line"], stroke_width=2),
-            circle(C, C, 12, fill="#FFFFFF", stroke=ring["line"], stroke_width=1.6),
-            path(f"M{C - 8} {C - 5} Q{C} {C - 10.5} {C + 8} {C - 5}", fill="none", stroke="#D8E4F0", stroke_width=2,
-                 stroke_linecap="round")]
+    out += [circle(sx, sy + 1.5, 15, fill="#000000", fill_opacity=0.3),
+            circle(sx, sy, 14.5, fill=doc.linear([(0, ring["light"]), (1, ring["dark"])]), stroke=ring["line"], stroke_width=2),
+            circle(sx, sy, 11, fill="#FFFFFF", stroke=ring["line"], stroke_width=1.6),
+            path(f"M{sx - 7} {sy - 4.5} Q{sx} {sy - 9.5} {sx + 7} {sy - 4.5}", fill="none", stroke="#D8E4F0",
+                 stroke_width=1.8, stroke_linecap="round")]
     # fuse spark
-    out += [path("M58 14 Q64 8 68 10", fill="none", stroke=P.INK, stroke_width=2.4, stroke_linecap="round"),
-            path(sparkle_d(69, 9, 6.5, 0.3), fill=P.LAVA["hot"], stroke=P.LAVA["fire"], stroke_width=1)]
+    out += [path("M56 12 Q62 6 66 8", fill="none", stroke=P.INK, stroke_width=2.4, stroke_linecap="round"),
+            path(sparkle_d(67, 7, 6.5, 0.3), fill=P.LAVA["hot"], stroke=P.LAVA["fire"], stroke_width=1)]
     return out
 
 
@@ -467,8 +472,11 @@ def chameleon_color(doc, color):
                     stroke_width=1.8)] + glossy_emblem(doc, color, 45, 43, 10.5)
 
 
+BOLTS = [(12, 12), (68, 68), (68, 12), (12, 68), (40, 11), (40, 69)]
+
+
 def rail_cover(doc, hp):
-    """A steel hatch over the rails: bolts and straps come off as it takes hits."""
+    """A steel hatch over the rails: one bolt per hit point, straps while it is strong, cracks at the end."""
     out = [shadow_rect(4, 4, 72, 72, 8),
            rect(4, 4, 72, 72, rx=8, fill=doc.linear([(0, P.STEEL["light"]), (0.5, P.STEEL["base"]), (1, P.STEEL["dark"])], x2=1),
                 stroke=P.STEEL["line"], stroke_width=2.6)]
@@ -478,11 +486,10 @@ def rail_cover(doc, hp):
                             stroke_linecap="round"))
             out.append(path(f"M{x - 3} {y + 1} L{x + 3} {y - 3}", stroke="#FFFFFF", stroke_opacity=0.5, stroke_width=1,
                             stroke_linecap="round"))
-    if hp >= 3:
-        for y in (24, 56):
+    if hp >= 4:
+        for y in ((24, 56) if hp >= 5 else (40,)):
             out.append(rect(4, y - 3.5, 72, 7, fill="#6B7A90", stroke=P.STEEL["line"], stroke_width=1.2))
-    bolts = ((12, 12), (68, 12), (12, 68), (68, 68)) if hp >= 2 else ((12, 12), (68, 68))
-    out += [rivet(doc, x, y, 3.6) for x, y in bolts]
+    out += [rivet(doc, x, y, 3.6) for x, y in BOLTS[:max(1, min(6, hp))]]
     if hp <= 1:
         out += cracks(2)
     return out
@@ -509,7 +516,7 @@ def tablet_floor(doc, hp):
 def frosted_box(doc, hp, tint="#DCEBFF"):
     """A frosted glass box that hides what is inside; one rim per hit point, cracks at the end."""
     out = [shadow_rect(3, 3, 74, 74, 12),
-           rect(3, 3, 74, 74, rx=12, fill=doc.linear([(0, "#FFFFFF", 0.95), (1, tint, 0.92)], x2=1),
+           rect(3, 3, 74, 74, rx=12, fill=doc.linear([(0, "#FFFFFF", 0.88), (1, tint, 0.82)], x2=1),
                 stroke="#4A6A9A", stroke_width=2.8)]
     for k in range(hp):
         i = 8 + 6 * k
@@ -661,7 +668,9 @@ def sprites():
                 "METAL_BOX": metal_box, "RELIC_IN_INVISIBLE_BOX": duck_pond}
     for kind, draw in hp_kinds.items():
         for hp in range(1, HP[kind] + 1):
-            add(f"Obstacle_{kind}_HP{hp}", S, S, lambda d, draw=draw, hp=hp: draw(d, hp))
+            # The relic's box is stored in red; its pictures answer under that colour too.
+            alias = [f"Obstacle_{kind}_RED_HP{hp}"] if kind == "RELIC_IN_INVISIBLE_BOX" else []
+            add(f"Obstacle_{kind}_HP{hp}", S, S, lambda d, draw=draw, hp=hp: draw(d, hp), aliases=alias)
     for color in COLORS:
         for hp in range(1, HP["BOX_COLOR"] + 1):
             add(f"Obstacle_BOX_COLOR_{color}_HP{hp}", S, S, lambda d, c=color, hp=hp: box_color(d, c, hp))
@@ -675,7 +684,7 @@ def sprites():
     add("Obstacle_CLAM_HP2", S, S, lambda d: clam(d, 2))
     add("Obstacle_GIFTBOX_Tag", 32, 22, gift_tag)
     add("Obstacle_TURN_BOX_RED", S, S, lambda d: turn_box(d, True))
-    add("Obstacle_TURN_BOX_NONE", S, S, lambda d: turn_box(d, False))
+    add("Obstacle_TURN_BOX_NONE", S, S, lambda d: turn_box(d, False), aliases=["Obstacle_TURN_BOX"])
     add("Obstacle_JAM", S, S, jam)
     add("Obstacle_JAIL", S, S, jail)
     add("Obstacle_ACTINIARIA", S, S, actiniaria)
