@@ -15,4 +15,5 @@ struct AppOptions {
     std::string screenshot;
     int64_t screenshotFrame = 1;
     std::string scene;  // developer switch: start straight in a named scene
+    std::optional<int> stage;  // developer switch: open this stage's board in the game scene
 };

@@ -9,6 +9,8 @@
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/Resources.h"
+#include "match/StageManager.h"
+#include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
 
 Program::Program(AppOptions options) : options_(std::move(options)) {
@@ -38,7 +40,10 @@ int Program::Run() {
     using namespace engine;
     ApplyOptions();
     scenes::RegisterAll();
-    const std::string first = options_.scene.empty() ? scenes::kFirstScene : options_.scene;
+    if (options_.stage) StageManager::StageNumber = *options_.stage;
+    const std::string first = options_.stage       ? scenes::kGameScene
+                              : options_.scene.empty() ? scenes::kFirstScene
+                                                       : options_.scene;
     if (!SceneManager::Has(first)) {
         Debug::LogError("no scene named ", first);
         return 2;

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", o.screenshot, "Write one frame to this PNG file");
     cli.add_option("--screenshot-frame", o.screenshotFrame, "The frame that --screenshot writes")->check(CLI::PositiveNumber);
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
+    cli.add_option("--stage", o.stage, "Open this stage's board in the game scene directly")->check(CLI::Range(1, 9999));
     CLI11_PARSE(cli, argc, argv);
     return Program(o).Run();
 }

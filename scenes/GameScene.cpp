@@ -47,7 +47,21 @@ constexpr int kEffectOrder = 1500;
 
 constexpr float kHalf = 0.4f;  // half a cell
 
-const engine::Sprite* SpriteNamed(const std::string& name) { return engine::Sprites::Get(name); }
+std::vector<std::string>& MissingSprites() {
+    static std::vector<std::string> missing;
+    return missing;
+}
+
+// A picture the scene needs; a missing one is remembered for the scene check.
+const engine::Sprite* SpriteNamed(const std::string& name) {
+    const engine::Sprite* s = engine::Sprites::Get(name);
+    if (!s && std::find(MissingSprites().begin(), MissingSprites().end(), name) == MissingSprites().end())
+        MissingSprites().push_back(name);
+    return s;
+}
+
+// A picture that some kinds have and others not.
+const engine::Sprite* OptionalSprite(const std::string& name) { return engine::Sprites::Get(name); }
 
 engine::SpriteRenderer* AddSprite(GameObject& g, const std::string& spriteName, int order) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
@@ -89,13 +103,20 @@ private:
 void BuildCell(GameObject& g) {
     auto* cell = g.AddComponent<GameTile>();
     cell->_renderer = AddSprite(g, "", kCellOrder);
-    // Each border picture covers the cell and the band just outside one of its edges or corners.
-    const char* pieces[GameTile::LINE_COUNT] = {"TileLine_Top",     "TileLine_Left",     "TileLine_Right",
-                                                "TileLine_Bottom",  "TileLine_TopLeft",  "TileLine_TopRight",
-                                                "TileLine_BottomLeft", "TileLine_BottomRight"};
+    // Border pieces sit on the edge midpoints and corners; their band lies just outside the cell.
+    struct Piece {
+        const char* sprite;
+        Vector3 at;
+    };
+    const Piece pieces[GameTile::LINE_COUNT] = {
+        {"TileLine_TOP", {0, kHalf, 0}},           {"TileLine_LEFT", {-kHalf, 0, 0}},
+        {"TileLine_RIGHT", {kHalf, 0, 0}},         {"TileLine_BOTTOM", {0, -kHalf, 0}},
+        {"TileLine_TOP_LEFT", {-kHalf, kHalf, 0}}, {"TileLine_TOP_RIGHT", {kHalf, kHalf, 0}},
+        {"TileLine_BOTTOM_LEFT", {-kHalf, -kHalf, 0}}, {"TileLine_BOTTOM_RIGHT", {kHalf, -kHalf, 0}},
+    };
     for (int i = 0; i < GameTile::LINE_COUNT; ++i) {
-        GameObject* line = Child(g, "Line" + std::to_string(i), {});
-        AddSprite(*line, pieces[i], kBorderOrder);
+        GameObject* line = Child(g, "Line" + std::to_string(i), pieces[i].at);
+        AddSprite(*line, pieces[i].sprite, kBorderOrder);
         cell->lines[size_t(i)] = line;
     }
 }
@@ -133,8 +154,7 @@ void BuildBigSide(GameObject& g) {
     auto* big = g.AddComponent<SideBigObject>();
     big->renderers.emplace_back(AddSprite(g, "Big_BIG_SIDE", ToInt(EDepth::NORMAL) + 1));
     for (int i = 0; i < 4; ++i)
-        AddPart(g, *big, i, kQuarters[i], "Big_BIG_SIDE_Part" + std::to_string(i + 1), ToInt(EDepth::NORMAL) + 2,
-                &big->renderers);
+        AddPart(g, *big, i, kQuarters[i], "Big_BIG_SIDE_Part", ToInt(EDepth::NORMAL) + 2, &big->renderers);
 }
 
 void BuildBigSideColor(GameObject& g) {
@@ -160,18 +180,22 @@ void BuildBigSideDirection(GameObject& g) {
         const engine::Vector2Int step = DirectionStep(f.side);
         const Vector3 at{(float(f.cell.x) - 0.5f) * 0.8f + float(step.x) * 0.3f,
                          (0.5f - float(f.cell.y)) * 0.8f - float(step.y) * 0.3f, 0};
-        BigObjectSub* sub = AddPart(g, *big, i++, at, "Big_BIG_SIDE_DIRECTION_Part_" + std::string(EnumName(f.side)),
-                                    ToInt(EDepth::NORMAL) + 2);
+        BigObjectSub* sub = AddPart(g, *big, i++, at, "Big_BIG_SIDE_DIRECTION_Part", ToInt(EDepth::NORMAL) + 2);
         sub->Matrix = f.cell;
         sub->Direction = f.side;
+        // The plate is drawn for a bottom edge.
+        sub->transform()->SetLocalRotation(f.side == EDirection::UP     ? 180.f
+                                           : f.side == EDirection::LEFT ? 270.f
+                                           : f.side == EDirection::RIGHT ? 90.f
+                                                                         : 0.f);
     }
 }
 
 void BuildGear(GameObject& g) {
     auto* gear = g.AddComponent<Gear>();
     AddSprite(g, "Big_GEAR", ToInt(EDepth::OVER_RAIL) + 1);
-    gear->clockwise = SpriteNamed("Big_GEAR_Clockwise");
-    gear->counterClockwise = SpriteNamed("Big_GEAR_CounterClockwise");
+    gear->clockwise = SpriteNamed("Big_GEAR_CLOCKWISE");
+    gear->counterClockwise = SpriteNamed("Big_GEAR_COUNTERCLOCKWISE");
 }
 
 void BuildTablet(GameObject& g) {
@@ -244,9 +268,9 @@ constexpr EColor kBlockColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN,
 // The pictures of one colour entry: "<stem>" alone, or "<stem>_HP1", "<stem>_HP2", ... by hit point.
 std::vector<const engine::Sprite*> HpSprites(const std::string& stem) {
     std::vector<const engine::Sprite*> out;
-    for (int hp = 1; const auto* s = SpriteNamed(stem + "_HP" + std::to_string(hp)); ++hp) out.push_back(s);
+    for (int hp = 1; const auto* s = OptionalSprite(stem + "_HP" + std::to_string(hp)); ++hp) out.push_back(s);
     if (out.empty())
-        if (const auto* single = SpriteNamed(stem)) out.push_back(single);
+        if (const auto* single = OptionalSprite(stem)) out.push_back(single);
     return out;
 }
 
@@ -277,11 +301,11 @@ void FillBoardSpriteTables(SpriteContainer& sprites) {
     AddObstacleRows(sprites);
     std::vector<const engine::Sprite*> rails, specialCells;
     for (int kind = 1; kind <= 12; ++kind) rails.push_back(SpriteNamed("Rail_" + std::to_string(kind)));
-    for (int n = 1; n <= 4; ++n) specialCells.push_back(SpriteNamed("Marker_SpecialTile_" + std::to_string(n)));
+    for (int n = 1; n <= 4; ++n) specialCells.push_back(SpriteNamed("Marker_SpecialTile_HP" + std::to_string(n)));
     sprites.list.push_back({EID::RAIL, {{EColor::NONE, rails}}});
     sprites.list.push_back({EID::SPECIAL_TILE, {{EColor::NONE, specialCells}}});
     for (const auto& [id, name] : EnumTable<EID>::entries)
-        if (const auto* icon = SpriteNamed("Mission_" + std::string(name))) sprites.MissionImages.push_back({id, icon});
+        if (const auto* icon = OptionalSprite("Mission_" + std::string(name))) sprites.MissionImages.push_back({id, icon});
     for (EColor c : kBlockColors)
         if (const auto* icon = SpriteNamed("Mission_NORMAL_" + std::string(EnumName(c))))
             sprites.MissionImages.push_back({EID::NORMAL, icon});
@@ -293,10 +317,14 @@ void FillBoardSpriteTables(SpriteContainer& sprites) {
 class GameSceneOpener : public engine::Behaviour {
 public:
     void Start() override {
+        // Opened directly (a developer switch), the scene loads what start-up would have.
         if (!DataContainer::GetInstance()) {
-            GameObject* kept = GameObject::Create("DataContainer");
-            kept->AddComponent<DataContainer>();
+            GameObject* kept = GameObject::Create("Don'tDestroy");
+            auto* data = kept->AddComponent<DataContainer>();
             engine::DontDestroyOnLoad(kept);
+            data->LoadBaseMapData();
+            data->LoadObstacleData();
+            data->LoadMapData(StageManager::StageNumber);
         }
         if (auto* pool = DynamicObjectPool::GetInstance()) pool->Init();
         OpenStage();
@@ -305,8 +333,20 @@ public:
 
 }  // namespace
 
+const std::vector<std::string>& MissingGameSprites() { return MissingSprites(); }
+
+const std::vector<std::string>& GameTemplateNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const PoolEntry& e : PoolEntries()) out.emplace_back(e.name);
+        return out;
+    }();
+    return names;
+}
+
 void RegisterGameTemplates() {
     using engine::Templates;
+    if (Templates::Has("GameTile")) return;
     Templates::Register("GameTile", BuildCell);
     Templates::Register("NormalBlock", BuildBlock<NormalBlock>);
     for (const char* name : {"ObstacleBlock", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "DuckPond", "Actiniaria",
@@ -329,15 +369,14 @@ void RegisterGameTemplates() {
     Templates::Register("RainbowDummy", Overlay("Block_COLOR_BOMB"));
     Templates::Register("GravityObj", Visual("Marker_Gravity_DOWN", 1.f));
     Templates::Register("Particle_JewelMove", [](GameObject&) {});
-    Templates::Register("Particle_ChangeItem", Visual("Fx_Star", 0.4f));
-    // A colourless special fires the orange rocket, as combinations of colour NONE do.
+    Templates::Register("Particle_ChangeItem", Visual("Fx_ChangeItem", 0.4f));
     for (int c = 0; c <= ToInt(EColor::NONE); ++c)
         Templates::Register(AnimationManager::RocketName(static_cast<EColor>(c)),
-                            Visual("Fx_Rocket_" + std::string(EnumName(static_cast<EColor>(std::min(c, 5)))), 0.4f));
-    Templates::Register("Bomb_Bomb", Visual("Fx_Ring", 0.6f));
-    Templates::Register("Rainbow_Rainbow", Visual("Fx_Glow", 0.8f));
-    Templates::Register("BigBombParticle", Visual("Fx_Puff", 0.5f));
-    Templates::Register("Particle_DoubleRainbow", Visual("Fx_Lightning", 0.5f));
+                            Visual("Fx_Rocket_" + std::string(EnumName(static_cast<EColor>(c))), 0.4f));
+    Templates::Register("Bomb_Bomb", Visual("Fx_Bomb", 0.6f));
+    Templates::Register("Rainbow_Rainbow", Visual("Fx_Rainbow", 0.8f));
+    Templates::Register("BigBombParticle", Visual("Fx_BigBomb", 0.5f));
+    Templates::Register("Particle_DoubleRainbow", Visual("Fx_DoubleRainbow", 0.5f));
 }
 
 GameBoardScene BuildGameBoardScene(bool opener) {
@@ -352,7 +391,7 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     FillBoardSpriteTables(*s.sprites);
     s.blocks->spriteContainer = s.sprites.get();
     for (EColor c : kBlockColors)
-        s.blocks->bigSideColorPartSprite.push_back(SpriteNamed("Big_BIG_SIDE_COLOR_Part_" + std::string(EnumName(c))));
+        s.blocks->bigSideColorPartSprite.push_back(SpriteNamed("Big_BIG_SIDE_COLOR_" + std::string(EnumName(c))));
 
     s.boardRoot = GameObject::Create("Board");
     GameObject* tiles = Child(*s.boardRoot, "Tiles", {});

@@ -1,6 +1,9 @@
 #pragma once
 // The game scene: the board and block managers, the object pool with its templates, the sprite tables
 // and the camera that frames one nine-by-nine screen.
+#include <string>
+#include <vector>
+
 #include "platform/core/GameObject.h"
 
 class AnimationManager;
@@ -16,9 +19,13 @@ namespace scenes {
 
 inline constexpr const char* kGameScene = "GameScene";
 
-// Registers "GameScene" and the templates its pool makes.
+// Registers "GameScene" and the templates its pool makes (once; later calls keep them).
 void RegisterGameScene();
 void RegisterGameTemplates();
+// The templates the game scene's pool holds.
+const std::vector<std::string>& GameTemplateNames();
+// The pictures the scene asked for that the sprite manifest lacks.
+const std::vector<std::string>& MissingGameSprites();
 
 // The scene's board-side objects.
 struct GameBoardScene {

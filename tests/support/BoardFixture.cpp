@@ -170,6 +170,14 @@ void BoardWorld::Open(const StageMapData& stage) {
     scenes::OpenStage();
 }
 
+void BoardWorld::OpenStored(int stageNumber) {
+    auto* data = DataContainer::GetInstance();
+    data->LoadBaseMapData();
+    data->LoadMapData(stageNumber);
+    StageManager::StageNumber = stageNumber;
+    scenes::OpenStage();
+}
+
 GameBlock* BoardWorld::Put(engine::Vector2Int at, EID id, const BlockProperty& property, EColor color, int hp) {
     GameTile* t = Tile(at);
     GameBlock* b = scene.blocks->GetGameBlockOrNull(id);

@@ -62,6 +62,8 @@ public:
 
     // Files the record under its stage number and builds its board in the set-up order of the match.
     void Open(const StageMapData& stage);
+    // Builds the board of an authored stage file of resources/MapData.
+    void OpenStored(int stageNumber);
     void Step(int frames = 1) { harness.Step(frames); }
 
     // A block of the kind, set up by the standard placement with the given layer and flags.
