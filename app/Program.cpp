@@ -6,12 +6,18 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Random.h"
+#include "platform/presentation/Presentation.h"
+#include "platform/sdl/SdlContext.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/Resources.h"
 #include "match/StageManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
+
+namespace {
+constexpr float kFrame = 1.f / 60.f;
+}
 
 Program::Program(AppOptions options) : options_(std::move(options)) {
     world_ = std::make_unique<engine::World>();
@@ -20,6 +26,7 @@ Program::Program(AppOptions options) : options_(std::move(options)) {
 
 Program::~Program() {
     world_.reset();
+    sdl_.reset();
     engine::World::SetCurrent(nullptr);
 }
 
@@ -36,9 +43,42 @@ void Program::ApplyOptions() {
     if (!options_.lang.empty()) Application::SetSystemLanguage(options_.lang);
 }
 
+bool Program::StartPresentation() {
+    using namespace engine;
+    if (options_.headless) {
+        if (!options_.screenshot.empty())
+            Debug::LogWarning("--screenshot needs a window; a headless run draws no pixels");
+        Presentation::InstallNull(*world_);
+        return true;
+    }
+    SdlWindowOptions window;
+    // A screenshot shows the reference size, whatever the display.
+    if (!options_.screenshot.empty()) window.size = {ViewLayout::kReferenceWidth, ViewLayout::kReferenceHeight};
+    sdl_ = SdlContext::CreateWindowed(window);
+    if (!sdl_) return false;
+    Presentation::Install(*world_, sdl_->MakeBackends());
+    return true;
+}
+
+// Sleeps to the next frame mark of the target frame rate; after a stall, or when the rate changes, it starts
+// counting again from now rather than rushing.
+void Program::Pace(int64_t frame) {
+    const int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+    const auto due = paceStart_ + std::chrono::microseconds(int64_t(double(frame - paceBase_ + 1) * 1e6 / paceFps_));
+    const auto now = std::chrono::steady_clock::now();
+    if (fps != paceFps_ || now > due + std::chrono::milliseconds(100)) {
+        paceFps_ = fps;
+        paceStart_ = now;
+        paceBase_ = frame + 1;
+        return;
+    }
+    std::this_thread::sleep_until(due);
+}
+
 int Program::Run() {
     using namespace engine;
     ApplyOptions();
+    if (!StartPresentation()) return 1;
     scenes::RegisterAll();
     if (options_.stage) StageManager::StageNumber = *options_.stage;
     const std::string first = options_.stage       ? scenes::kGameScene
@@ -50,20 +90,33 @@ int Program::Run() {
     }
     world_->LoadSceneNow(first);
 
-    constexpr float kFrame = 1.f / 60.f;
+    Presentation& p = *Presentation::Find(*world_);
+    const bool screenshot = !options_.headless && !options_.screenshot.empty();
+    // A screenshot run without a frame limit ends once the picture is written.
+    const int64_t frames = options_.frames > 0 ? options_.frames : screenshot ? options_.screenshotFrame : 0;
+    if (screenshot && options_.frames > 0 && options_.screenshotFrame > options_.frames)
+        Debug::LogWarning("--screenshot-frame ", options_.screenshotFrame, " is after the last frame ", options_.frames);
+    bool written = false;
     auto last = std::chrono::steady_clock::now();
-    for (int64_t frame = 0; (options_.frames == 0 || frame < options_.frames) && !Application::quitRequested();
-         ++frame) {
+    paceStart_ = last;
+    for (int64_t frame = 0; (frames == 0 || frame < frames) && !Application::quitRequested(); ++frame) {
+        const bool capture = screenshot && frame + 1 == options_.screenshotFrame;
+        if (capture) p.renderBackend().RequestCapture(options_.screenshot);
         if (options_.headless) {
             world_->Step(kFrame);
             continue;
         }
-        auto now = std::chrono::steady_clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
+        const auto now = std::chrono::steady_clock::now();
+        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
         last = now;
-        world_->Step(dt);
-        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
-        std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
+        world_->Step(frame == 0 ? kFrame : dt);
+        if (capture) written = p.renderBackend().lastCaptureWritten();
+        if (p.input().quitRequested()) break;
+        Pace(frame);
+    }
+    if (screenshot && !written) {
+        Debug::LogError("screenshot ", options_.screenshot, " was not written");
+        return 1;
     }
     return 0;
 }

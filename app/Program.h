@@ -1,10 +1,16 @@
 #pragma once
+#include <chrono>
 #include <memory>
 
 #include "app/Options.h"
 #include "platform/core/World.h"
 
-// Owns the world and drives the frame loop, on a virtual clock when headless.
+namespace engine {
+class SdlContext;
+}
+
+// Owns the world and drives the frame loop: on a virtual clock with null backends when headless, else in an
+// SDL window paced to the target frame rate.
 class Program {
 public:
     explicit Program(AppOptions options);
@@ -14,6 +20,13 @@ public:
 private:
     // Hands the command line to the engine services.
     void ApplyOptions();
+    bool StartPresentation();
+    void Pace(int64_t frame);
+
     AppOptions options_;
+    std::unique_ptr<engine::SdlContext> sdl_;  // outlives the world, whose backends use it
     std::unique_ptr<engine::World> world_;
+    std::chrono::steady_clock::time_point paceStart_;
+    int64_t paceBase_ = 0;
+    int paceFps_ = 60;
 };

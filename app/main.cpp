@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/Program.h"
+#include "scenes/PresentationDemo.h"
 
 int main(int argc, char** argv) {
     AppOptions o;
@@ -13,10 +14,13 @@ int main(int argc, char** argv) {
     cli.add_option("--resources", o.resources, "Folder of the game's resources");
     cli.add_flag("--offline", o.offline, "Behave as if the network were unreachable");
     cli.add_option("--lang", o.lang, "System language by name, e.g. English, Korean, ChineseSimplified");
-    cli.add_option("--screenshot", o.screenshot, "Write one frame to this PNG file");
+    cli.add_option("--screenshot", o.screenshot, "Write one frame to this PNG file (a run without --frames then ends)");
     cli.add_option("--screenshot-frame", o.screenshotFrame, "The frame that --screenshot writes")->check(CLI::PositiveNumber);
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
     cli.add_option("--stage", o.stage, "Open this stage's board in the game scene directly")->check(CLI::Range(1, 9999));
+    bool demo = false;
+    cli.add_flag("--demo", demo, "Show the presentation demo (sprites, masks, lines, text in six scripts)");
     CLI11_PARSE(cli, argc, argv);
+    if (demo) o.scene = scenes::kPresentationDemoScene;
     return Program(o).Run();
 }

@@ -3,6 +3,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/GameScene.h"
+#include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
 
 namespace scenes {
@@ -12,6 +13,7 @@ void RegisterAll() {
     RegisterSharedServices();
     RegisterEffectTemplates();
     RegisterGameScene();
+    RegisterPresentationDemo();
 }
 
 }  // namespace scenes

@@ -1,10 +1,13 @@
 #pragma once
 // A source of music or effects: clip, volume, loop, play, pause, stop, one-shot and a playing flag.
+// Calls go to the world's AudioSystem; volume and mute changes apply to what is playing within the frame.
+// Music is a looping source like any other. A source on a destroyed object stops.
 #include "platform/core/Component.h"
 
 namespace engine {
 
 struct AudioClip;
+class AudioSystem;
 
 class AudioSource : public Component {
 public:
@@ -24,6 +27,8 @@ public:
     bool isPlaying() const;
 
 private:
+    AudioSystem* system() const;
+    // Without presentation (a bare world) the source only keeps its flags.
     bool playing_ = false;
     bool paused_ = false;
 };

@@ -1,0 +1,32 @@
+#include "platform/render/TextureCache.h"
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/services/Resources.h"
+
+namespace engine {
+
+TextureCache::~TextureCache() {
+    for (auto& [key, id] : textures_)
+        if (id >= 0) backend_.DestroyTexture(id);
+}
+
+TextureId TextureCache::Get(const Sprite* sprite) {
+    if (!sprite || sprite->file.empty()) return kNoTexture;
+    const int w = int(std::lround(sprite->size.x)), h = int(std::lround(sprite->size.y));
+    auto key = std::make_tuple(sprite->file, w, h);
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    TextureId id = kNoTexture;
+    if (auto path = Resources::FilePath(sprite->file, "")) {
+        id = backend_.LoadTexture(*path, w, h);
+        if (id < 0) Debug::LogWarning("sprite ", sprite->name, ": picture ", sprite->file, " could not be loaded");
+    } else {
+        Debug::LogWarning("sprite ", sprite->name, ": no picture ", sprite->file, " under the resources folder");
+    }
+    textures_.emplace(std::move(key), id);
+    return id;
+}
+
+}  // namespace engine

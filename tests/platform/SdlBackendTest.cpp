@@ -1,0 +1,224 @@
+// The SDL2 backend on an offscreen software renderer: needs no display.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/presentation/Presentation.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlInputBackend.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SdlTextBackend.h"
+#include "platform/text/TextLayout.h"
+
+using namespace engine;
+
+namespace {
+
+struct SdlBackendTest : testing::Test {
+    std::unique_ptr<SdlContext> sdl;
+    std::unique_ptr<World> world;
+    World* previous = nullptr;
+
+    void SetUp() override {
+        sdl = SdlContext::CreateOffscreen({720, 1280});
+        ASSERT_TRUE(sdl);
+        previous = World::CurrentOrNull();
+        world = std::make_unique<World>();
+        World::SetCurrent(world.get());
+        Presentation::Install(*world, sdl->MakeBackends());
+        auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+        cam->transform()->SetLocalPosition({0, 0, -10});
+        cam->backgroundColor = Color::black();
+    }
+    void TearDown() override {
+        world.reset();
+        World::SetCurrent(previous);
+        sdl.reset();
+    }
+    SdlRenderBackend& backend() { return dynamic_cast<SdlRenderBackend&>(Presentation::Find(*world)->renderBackend()); }
+    // RGBA of a screen pixel (origin bottom-left) of the frame just drawn.
+    std::array<int, 4> Pixel(const std::vector<uint8_t>& px, int x, int y) {
+        const size_t i = (size_t(1279 - y) * 720 + size_t(x)) * 4;
+        return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+    }
+};
+
+const Sprite* Plain(const char* name, float w, float h) {
+    Sprite s;
+    s.name = name;
+    s.size = {w, h};
+    return Sprites::Add(s);
+}
+
+}  // namespace
+
+TEST_F(SdlBackendTest, MasksKeepOrCutEachPixel) {
+    Sprites::LoadManifest("Sprites/Demo/manifest");
+    auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
+    mask->sprite = Sprites::Get("Demo/MaskCircle");  // a disc 2 units across
+    ASSERT_NE(mask->sprite, nullptr);
+    auto* square = GameObject::Create("square")->AddComponent<SpriteRenderer>();
+    square->sprite = Plain("test/red", 300, 300);  // 3 units: wider than the disc
+    square->color = Color::red();
+    square->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+
+    world->Step(1.f / 60);
+    std::vector<uint8_t> px = backend().ReadPixels();
+    EXPECT_EQ(Pixel(px, 360, 640), (std::array<int, 4>{255, 0, 0, 255}));   // inside the disc
+    EXPECT_EQ(Pixel(px, 360 + 130, 640 + 130), (std::array<int, 4>{0, 0, 0, 255}));  // square, outside the disc
+    EXPECT_EQ(Pixel(px, 360 + 95, 640), (std::array<int, 4>{255, 0, 0, 255}));
+
+    square->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    world->Step(1.f / 60);
+    px = backend().ReadPixels();
+    EXPECT_EQ(Pixel(px, 360, 640), (std::array<int, 4>{0, 0, 0, 255}));
+    EXPECT_EQ(Pixel(px, 360 + 130, 640 + 130), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(px, 360 + 200, 640), (std::array<int, 4>{0, 0, 0, 255}));  // beyond the square
+
+    // Additive draws add their colour only where the mask lets them, after the alpha draws before them.
+    auto* glow = GameObject::Create("glow")->AddComponent<SpriteRenderer>();
+    glow->sprite = Plain("test/glow", 300, 300);
+    glow->color = Color(0, 0, 0.5f, 1);
+    glow->sortingOrder = 1;
+    glow->material().shader = "Additive";
+    glow->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    world->Step(1.f / 60);
+    px = backend().ReadPixels();
+    EXPECT_EQ(Pixel(px, 360, 640), (std::array<int, 4>{0, 0, 0, 255}));
+    EXPECT_EQ(Pixel(px, 360 + 130, 640 + 130), (std::array<int, 4>{255, 0, 128, 255}));
+}
+
+TEST_F(SdlBackendTest, SpritesDrawTurnedAndTintedAndTheFrameSavesAsPng) {
+    auto* r = GameObject::Create("diamond")->AddComponent<SpriteRenderer>();
+    r->sprite = Plain("test/white", 100, 100);
+    r->color = Color(0, 1, 0, 1);
+    r->transform()->SetLocalRotation(45);
+    const std::string file = (std::filesystem::temp_directory_path() / "pq_sdl_capture.png").string();
+    std::filesystem::remove(file);
+    backend().RequestCapture(file);
+    world->Step(1.f / 60);
+    EXPECT_TRUE(backend().lastCaptureWritten());
+
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 720);
+    EXPECT_EQ(png->h, 1280);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(file);
+
+    const std::vector<uint8_t> px = backend().ReadPixels();
+    EXPECT_EQ(Pixel(px, 360, 640 + 65), (std::array<int, 4>{0, 255, 0, 255}));  // a corner turned up
+    EXPECT_EQ(Pixel(px, 360 + 45, 640 + 45), (std::array<int, 4>{0, 0, 0, 255}));  // the square's old corner
+}
+
+TEST_F(SdlBackendTest, OverlayPassesDrawInScreenPixelsOverTheCamerasWithinTheirClip) {
+    auto* world_sprite = GameObject::Create("under")->AddComponent<SpriteRenderer>();
+    world_sprite->sprite = Plain("test/big", 720, 1280);
+    world_sprite->color = Color::green();
+    RenderSystem& rs = Presentation::Find(*world)->render();
+    const int id = rs.AddOverlay(0, [](RenderContext& ctx) {
+        ctx.PushClip(Rect(100, 100, 50, 50));  // screen pixels from the bottom-left
+        const Vector2 quad[4] = {{0, 0}, {720, 0}, {720, 1280}, {0, 1280}};
+        ctx.DrawSpriteQuad(nullptr, quad, Color::red(), nullptr);
+        ctx.PopClip();
+    });
+    world->Step(1.f / 60);
+    const std::vector<uint8_t> px = backend().ReadPixels();
+    EXPECT_EQ(Pixel(px, 120, 120), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(px, 160, 120), (std::array<int, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(px, 120, 90), (std::array<int, 4>{0, 255, 0, 255}));
+    rs.RemoveOverlay(id);
+}
+
+TEST_F(SdlBackendTest, TheFontChainCoversEveryScriptOfTheGame) {
+    auto& text = dynamic_cast<SdlTextBackend&>(Presentation::Find(*world)->text());
+    if (text.fonts().empty()) GTEST_SKIP() << "no fonts installed (scripts/setup installs them)";
+    for (const char* sample : {"Latin Ąž", "Кириллица", "한국어", "日本語のかなカナ", "简体中文繁體", "ภาษาไทยที่นี่"}) {
+        SCOPED_TRACE(sample);
+        for (char32_t c : textlayout::DecodeUtf8(sample)) EXPECT_GE(text.FaceFor(c), 0) << uint32_t(c);
+        TextStyle style;
+        style.outlineWidth = 2;
+        auto image = text.Render(sample, style);
+        ASSERT_TRUE(image);
+        EXPECT_GT(image->metrics.width, 20);
+        EXPECT_GE(image->fill, 0);
+        EXPECT_GE(image->outline, 0);
+        EXPECT_EQ(text.Render(sample, style), image);  // cached while held
+    }
+}
+
+TEST(SdlLetterboxTest, ASquareWindowShowsTheViewBetweenBlackBars) {
+    auto sdl = SdlContext::CreateOffscreen({1000, 1000});
+    ASSERT_TRUE(sdl);
+    World* previous = World::CurrentOrNull();
+    {
+        World world;
+        World::SetCurrent(&world);
+        Presentation::Install(world, sdl->MakeBackends());
+        auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+        cam->backgroundColor = Color::blue();
+        auto* dot = GameObject::Create("dot")->AddComponent<SpriteRenderer>();
+        dot->sprite = Plain("test/dot", 20, 20);
+        dot->color = Color::red();
+        dot->transform()->SetLocalPosition({3.5f, 6.3f, 0});  // near the view's top-right corner
+        world.Step(1.f / 60);
+        auto& backend = dynamic_cast<SdlRenderBackend&>(Presentation::Find(world)->renderBackend());
+        const std::vector<uint8_t> px = backend.ReadPixels();
+        auto at = [&](int x, int y) {
+            const size_t i = (size_t(y) * 1000 + size_t(x)) * 4;
+            return std::array<int, 3>{px[i], px[i + 1], px[i + 2]};
+        };
+        EXPECT_EQ(at(100, 500), (std::array<int, 3>{0, 0, 0}));    // bar
+        EXPECT_EQ(at(900, 500), (std::array<int, 3>{0, 0, 0}));    // bar
+        EXPECT_EQ(at(500, 500), (std::array<int, 3>{0, 0, 255}));  // view
+        // 3.5 units right of centre at 1000/1280 pixels a hundredth of a unit, from window x 500; 0.1 below the top.
+        const int x = int(500 + 3.5f * 100 * 1000.f / 1280), y = int(0.1f * 100 * 1000.f / 1280);
+        EXPECT_EQ(at(x, y + 1), (std::array<int, 3>{255, 0, 0}));
+    }
+    World::SetCurrent(previous);
+}
+
+TEST(SdlInputTest, WindowEventsBecomeInputEvents) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 30;
+    e.button.y = 40;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_AC_BACK;  // the phone's back key reads as Escape
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "ё");
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+
+    SdlInputBackend backend;
+    std::vector<InputEvent> events;
+    backend.Poll(events);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(events[0].position, Vector2(30, 40));
+    EXPECT_EQ(events[0].button, 0);
+    EXPECT_EQ(events[1].key, KeyCode::Escape);
+    EXPECT_EQ(events[2].text, "ё");
+    EXPECT_EQ(events[3].type, InputEvent::Type::Quit);
+}
