@@ -15,26 +15,13 @@
 
 namespace {
 
-// Motion tuning values; the scene's animation manager may override the defaults.
-float DropStartSpeed() {
-    auto* a = AnimationManager::GetInstance();
-    return a ? a->dropStartSpeed : 5.f;
-}
-float DropAcc() {
-    auto* a = AnimationManager::GetInstance();
-    return a ? a->dropAcc : 11.f;
-}
-float DropMaxSpeed() {
-    auto* a = AnimationManager::GetInstance();
-    return a ? a->dropMaxSpeed : 8.f;
-}
-float MovingRange() {
-    auto* a = AnimationManager::GetInstance();
-    return a ? a->movingRange : 0.1f;
-}
-float SwapSpeed() {
-    auto* a = AnimationManager::GetInstance();
-    return a ? a->swapSpeed : 0.2f;
+// The motion tuning values: the scene's animation manager's, or the defaults without one.
+struct Tuning {
+    float dropStartSpeed = 5.f, dropAcc = 11.f, dropMaxSpeed = 8.f, movingRange = 0.1f, swapSpeed = 0.2f;
+};
+Tuning Motion() {
+    const auto* a = AnimationManager::GetInstance();
+    return a ? Tuning{a->dropStartSpeed, a->dropAcc, a->dropMaxSpeed, a->movingRange, a->swapSpeed} : Tuning{};
 }
 
 engine::Vector2 BoardTileSize() {
@@ -176,7 +163,7 @@ void GameBlock::SetPosition(GameTile* _tile) {
 void GameBlock::StartFalling() {
     if (isDropMoving) return;
     isDropMoving = true;
-    speed = DropStartSpeed();
+    speed = Motion().dropStartSpeed;
 }
 
 void GameBlock::ForgetTile() { tile.reset(); }
@@ -203,12 +190,13 @@ void GameBlock::SetStartTile(GameTile* _tile) {
 void GameBlock::FixedStep() {
     const float step = engine::Time::fixedDeltaTime();
     if (isDropMoving && !destination.empty() && !isMoving) {
-        speed = std::min(DropMaxSpeed(), speed + DropAcc() * step);
+        const Tuning tuning = Motion();
+        speed = std::min(tuning.dropMaxSpeed, speed + tuning.dropAcc * step);
         const engine::Vector3 here = transform()->localPosition();
         const engine::Vector3 target = destination.front();
         const engine::Vector2 moved = engine::Vector2::MoveTowards(here, target, speed * step);
         engine::Vector3 next{moved.x, moved.y, 0};
-        if ((engine::Vector2(next) - engine::Vector2(target)).sqrMagnitude() < MovingRange()) {
+        if ((engine::Vector2(next) - engine::Vector2(target)).sqrMagnitude() < tuning.movingRange) {
             next = target;
             destination.pop_front();
         }
@@ -336,7 +324,7 @@ void GameBlock::Swap(GameTile* _tile) {
         }
     }
     engine::Ptr<GameTile> target(_tile);
-    PlaySlide(_tile->GetPosition(), SwapSpeed(), [this, target, particle] {
+    PlaySlide(_tile->GetPosition(), Motion().swapSpeed, [this, target, particle] {
         SetTile(target.get());
         if (auto* m = BlockManager::GetInstance()) m->EndBlockSwap();
         if (auto* pool = DynamicObjectPool::GetInstance(); pool && particle) pool->PoolObject(particle.get(), true);

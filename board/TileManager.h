@@ -172,6 +172,7 @@ private:
     void StartBoardRoutine(engine::Routine routine);
 
     engine::Routine MultiCameraWork();
+    void MoveWindow(Matrix step);
 
     std::vector<std::vector<TileRef>> endToStartTiles;
     std::vector<TileRef> startTiles;

@@ -122,19 +122,12 @@ bool TileManager::CheckRelicMultimap(EID relicID) {
     return false;
 }
 
-void TileManager::Up() {
-    preViewMap_leftTopTile_matrix.y -= 9;
+void TileManager::MoveWindow(Matrix step) {
+    preViewMap_leftTopTile_matrix += step;
     SetCameraPosition();
 }
-void TileManager::Down() {
-    preViewMap_leftTopTile_matrix.y += 9;
-    SetCameraPosition();
-}
-void TileManager::Left() {
-    preViewMap_leftTopTile_matrix.x -= 9;
-    SetCameraPosition();
-}
-void TileManager::Right() {
-    preViewMap_leftTopTile_matrix.x += 9;
-    SetCameraPosition();
-}
+
+void TileManager::Up() { MoveWindow({0, -9}); }
+void TileManager::Down() { MoveWindow({0, 9}); }
+void TileManager::Left() { MoveWindow({-9, 0}); }
+void TileManager::Right() { MoveWindow({9, 0}); }

@@ -1,5 +1,8 @@
 #include "core/AnimationManager.h"
 
+#include <optional>
+#include <vector>
+
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
@@ -59,14 +62,6 @@ engine::GameObject* AnimationManager::PlaceVisual(std::string_view templateName,
     return visual;
 }
 
-void AnimationManager::PlaceRocket(EColor color, engine::Vector3 worldPosition, float angle,
-                                   std::string_view trigger) {
-    engine::GameObject* rocket = PlaceVisual(RocketName(color), worldPosition);
-    if (!rocket) return;
-    if (angle != 0.f) rocket->transform()->SetLocalRotation(angle);
-    SetVisualTrigger(rocket, trigger);
-}
-
 void AnimationManager::SetVisualTrigger(engine::GameObject* visual, std::string_view trigger) {
     (void)visual, (void)trigger;
 }
@@ -76,79 +71,95 @@ void AnimationManager::LiftForTutorial(engine::GameObject* visual) {
     (void)visual;
 }
 
+// Its cell offset in cells (up is +y), its turn (none keeps the template's) and the trigger that starts
+// its animation.
+struct AnimationManager::Rocket {
+    int dx, dy;
+    std::optional<float> angle;
+    const char* trigger;
+};
+
+namespace {
+
+using Rocket = AnimationManager::Rocket;
+
+const std::vector<Rocket> kCross{{0, 0, 90.f, "NotX"}, {0, 0, 0.f, "NotX"}};
+const std::vector<Rocket> kAsterisk{{0, 0, 90.f, "NotX"}, {0, 0, 0.f, "NotX"}, {0, 0, 45.f, "X"}, {0, 0, 135.f, "X"}};
+const std::vector<Rocket> kBigCross{{0, 0, 90.f, "NotX"}, {0, 0, 0.f, "NotX"},  {0, 1, 0.f, "NotX"},
+                                    {0, -1, 0.f, "NotX"}, {1, 0, 90.f, "NotX"}, {-1, 0, 90.f, "NotX"}};
+const std::vector<Rocket> kBigX = [] {
+    std::vector<Rocket> out;
+    for (auto [dx, dy] : {std::pair{0, 0}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
+        out.push_back({dx, dy, 45.f, "X"});
+        out.push_back({dx, dy, 135.f, "X"});
+    }
+    return out;
+}();
+
+const std::vector<Rocket>* RocketsOf(EID id) {
+    static const std::vector<Rocket> horizontal{{0, 0, std::nullopt, "NotX"}};
+    static const std::vector<Rocket> vertical{{0, 0, 90.f, "NotX"}};
+    static const std::vector<Rocket> x{{0, 0, 45.f, "X"}, {0, 0, 135.f, "X"}};
+    switch (id) {
+        case EID::HORIZONTAL: return &horizontal;
+        case EID::VERTICAL: return &vertical;
+        case EID::X: return &x;
+        default: return nullptr;
+    }
+}
+
+const std::vector<Rocket>* RocketsOf(ECombine combine) {
+    switch (combine) {
+        case ECombine::CROSS: return &kCross;
+        case ECombine::ASTERISK: case ECombine::X_X: return &kAsterisk;
+        case ECombine::BIG_CROSS: return &kBigCross;
+        case ECombine::BIG_X: return &kBigX;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::vector<engine::GameObject*> AnimationManager::FireRockets(const std::vector<Rocket>& rockets, EColor color,
+                                                               GameTile* tile) {
+    auto* board = TileManager::GetInstance();
+    const engine::Vector2 step = board ? board->TileSize() : engine::Vector2{0.8f, 0.8f};
+    const engine::Vector3 at = CellWorldPosition(tile);
+    std::vector<engine::GameObject*> fired;
+    for (const Rocket& r : rockets) {
+        const engine::Vector3 p = at + engine::Vector3{step.x * float(r.dx), step.y * float(r.dy), 0};
+        engine::GameObject* rocket = PlaceVisual(RocketName(color), p);
+        if (!rocket) continue;
+        if (r.angle) rocket->transform()->SetLocalRotation(*r.angle);
+        SetVisualTrigger(rocket, r.trigger);
+        fired.push_back(rocket);
+    }
+    return fired;
+}
+
 void AnimationManager::ShowBomb(EID id, EColor color, GameTile* tile) {
     if (!tile) return;
-    const engine::Vector3 at = CellWorldPosition(tile);
-    switch (id) {
-        case EID::HORIZONTAL: {
-            engine::GameObject* rocket = PlaceVisual(RocketName(color), at);
-            if (rocket) SetVisualTrigger(rocket, "NotX");
-            break;
-        }
-        case EID::VERTICAL: {
-            engine::GameObject* rocket = PlaceVisual(RocketName(color), at);
-            if (!rocket) break;
-            rocket->transform()->SetLocalRotation(90.f);
-            SetVisualTrigger(rocket, "NotX");
-            if (TutorialRunning() && color == EColor::RED) LiftForTutorial(rocket);
-            break;
-        }
-        case EID::RHOMBUS:
-            // The particle service draws the rhombus blast.
-            break;
-        case EID::X:
-            PlaceRocket(color, at, 45.f, "X");
-            PlaceRocket(color, at, 135.f, "X");
-            break;
-        default: break;
-    }
+    // The rhombus blast is drawn by the particle service.
+    const auto* rockets = RocketsOf(id);
+    if (!rockets) return;
+    const auto fired = FireRockets(*rockets, color, tile);
+    if (id == EID::VERTICAL && color == EColor::RED && TutorialRunning())
+        for (engine::GameObject* rocket : fired) LiftForTutorial(rocket);
 }
 
 void AnimationManager::ShowBomb(ECombine combine, EColor color, GameTile* tile) {
     if (!tile) return;
     if (color == EColor::NONE) color = EColor::ORANGE;
-    const engine::Vector3 at = CellWorldPosition(tile);
-    auto* board = TileManager::GetInstance();
-    const engine::Vector2 ts = board ? board->TileSize() : engine::Vector2{0.8f, 0.8f};
-    const engine::Vector3 up = at + engine::Vector3{0, ts.y, 0}, down = at - engine::Vector3{0, ts.y, 0};
-    const engine::Vector3 right = at + engine::Vector3{ts.x, 0, 0}, left = at - engine::Vector3{ts.x, 0, 0};
-    switch (combine) {
-        case ECombine::CROSS:
-            PlaceRocket(color, at, 90.f, "NotX");
-            PlaceRocket(color, at, 0.f, "NotX");
-            break;
-        case ECombine::ASTERISK:
-        case ECombine::X_X:
-            PlaceRocket(color, at, 90.f, "NotX");
-            PlaceRocket(color, at, 0.f, "NotX");
-            PlaceRocket(color, at, 45.f, "X");
-            PlaceRocket(color, at, 135.f, "X");
-            break;
-        case ECombine::BIG_CROSS:
-            PlaceRocket(color, at, 90.f, "NotX");
-            PlaceRocket(color, at, 0.f, "NotX");
-            PlaceRocket(color, up, 0.f, "NotX");
-            PlaceRocket(color, down, 0.f, "NotX");
-            PlaceRocket(color, right, 90.f, "NotX");
-            PlaceRocket(color, left, 90.f, "NotX");
-            break;
-        case ECombine::BIG_X:
-            for (const engine::Vector3& p : {at, up, down, right, left}) {
-                PlaceRocket(color, p, 45.f, "X");
-                PlaceRocket(color, p, 135.f, "X");
-            }
-            break;
-        case ECombine::BIG_RHOMBUS:
-            if (HoldGate(PlaceVisual("Bomb_Bomb", at)))
-                if (auto* sound = SoundManager::GetInstance()) sound->Play(sound->BombDoubleCircle);
-            break;
-        case ECombine::RAINBOW_RAINBOW:
-            if (engine::GameObject* visual = PlaceVisual("Rainbow_Rainbow", at)) {
-                HoldGate(visual);
-                if (TutorialRunning()) LiftForTutorial(visual);
-            }
-            break;
-        default: break;
+    if (const auto* rockets = RocketsOf(combine)) {
+        FireRockets(*rockets, color, tile);
+    } else if (combine == ECombine::BIG_RHOMBUS) {
+        if (HoldGate(PlaceVisual("Bomb_Bomb", CellWorldPosition(tile))))
+            if (auto* sound = SoundManager::GetInstance()) sound->Play(sound->BombDoubleCircle);
+    } else if (combine == ECombine::RAINBOW_RAINBOW) {
+        if (engine::GameObject* visual = PlaceVisual("Rainbow_Rainbow", CellWorldPosition(tile))) {
+            HoldGate(visual);
+            if (TutorialRunning()) LiftForTutorial(visual);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // Rocket, bomb and booster visuals, the block motion tuning values, and the two counters that hold the
 // match flow while a blocking animation or a colour-bomb sequence runs.
 #include <string>
+#include <vector>
 
 #include "core/Enums.h"
 #include "core/Singleton.h"
@@ -50,12 +51,15 @@ public:
     // Never below 0.
     static void LowerAnimCount();
 
+    // One rocket of a blast, as the visual tables list them.
+    struct Rocket;
+
     // The rocket template of a colour: "RocketH" followed by the colour number.
     static std::string RocketName(EColor color);
 
 private:
     engine::GameObject* PlaceVisual(std::string_view templateName, engine::Vector3 worldPosition);
-    void PlaceRocket(EColor color, engine::Vector3 worldPosition, float angle, std::string_view trigger);
+    std::vector<engine::GameObject*> FireRockets(const std::vector<Rocket>& rockets, EColor color, GameTile* tile);
     bool ShowBooster(engine::GameObject* visual, GameBlock* block);
     static void SetVisualTrigger(engine::GameObject* visual, std::string_view trigger);
     // Lifts a visual above the tutorial's mask while a tutorial runs.

@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,14 @@ const engine::Sprite* SpriteNamed(const std::string& name) {
 // A picture that some kinds have and others not.
 const engine::Sprite* OptionalSprite(const std::string& name) { return engine::Sprites::Get(name); }
 
-engine::SpriteRenderer* AddSprite(GameObject& g, const std::string& spriteName, int order) {
+// Board pictures show only inside the window's mask; markers that stand beside the cells and the blast
+// visuals show everywhere.
+engine::SpriteRenderer* AddSprite(GameObject& g, const std::string& spriteName, int order, bool masked = true) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
     r->sprite = spriteName.empty() ? nullptr : SpriteNamed(spriteName);
     r->sortingOrder = order;
-    r->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
+    r->maskInteraction =
+        masked ? engine::SpriteMaskInteraction::VisibleInsideMask : engine::SpriteMaskInteraction::None;
     return r;
 }
 
@@ -206,7 +210,7 @@ void BuildTablet(GameObject& g) {
 // ---- markers ----
 
 auto Marker(std::string sprite, int order) {
-    return [sprite = std::move(sprite), order](GameObject& g) { AddSprite(g, sprite, order); };
+    return [sprite = std::move(sprite), order](GameObject& g) { AddSprite(g, sprite, order, false); };
 }
 
 void BuildRail(GameObject& g) {
@@ -225,7 +229,7 @@ auto Overlay(std::string sprite) {
 
 auto Visual(std::string sprite, float duration) {
     return [sprite = std::move(sprite), duration](GameObject& g) {
-        AddSprite(g, sprite, kEffectOrder);
+        AddSprite(g, sprite, kEffectOrder, false);
         g.AddComponent<AnimEventListener>();
         g.AddComponent<TimedVisual>()->duration = duration;
     };
@@ -379,12 +383,15 @@ void RegisterGameTemplates() {
     Templates::Register("Particle_DoubleRainbow", Visual("Fx_DoubleRainbow", 0.5f));
 }
 
-GameBoardScene BuildGameBoardScene(bool opener) {
-    GameBoardScene s;
+namespace {
+
+void AddManagers(GameBoardScene& s) {
     GameObject* managers = GameObject::Create("Managers");
     s.stage = managers->AddComponent<StageManager>();
     s.blocks = managers->AddComponent<BlockManager>();
     s.animation = managers->AddComponent<AnimationManager>();
+    s.shake = managers->AddComponent<CameraShake>();
+    if (!SoundManager::GetInstance() && engine::Templates::Has("SoundManager")) engine::Instantiate("SoundManager");
 
     GameObject* spriteHolder = GameObject::Create("SpriteContainer");
     s.sprites = spriteHolder->AddComponent<SpriteContainer>();
@@ -392,12 +399,11 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     s.blocks->spriteContainer = s.sprites.get();
     for (EColor c : kBlockColors)
         s.blocks->bigSideColorPartSprite.push_back(SpriteNamed("Big_BIG_SIDE_COLOR_" + std::string(EnumName(c))));
+}
 
-    s.boardRoot = GameObject::Create("Board");
-    GameObject* tiles = Child(*s.boardRoot, "Tiles", {});
-    GameObject* blocks = Child(*s.boardRoot, "Blocks", {});
-    GameObject* markers = Child(*s.boardRoot, "Markers", {});
-    GameObject* effects = Child(*s.boardRoot, "Effects", {});
+// The visuals the animation manager places: blasts under an object that does not shake, and the four
+// booster visuals, switched off until a booster is used.
+void AddVisualHolders(GameBoardScene& s) {
     GameObject* notShaking = GameObject::Create("NotShakingObj");
     s.animation->notShakingObj = notShaking;
     auto booster = [notShaking](const char* name, const char* sprite) {
@@ -410,40 +416,58 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     s.animation->crossObj = booster("Cross", "Fx_Booster_CROSS");
     s.animation->circleObj = booster("Circle", "Fx_Booster_BOMB");
     s.animation->rainbowObj = booster("Rainbow", "Fx_Booster_COLOR");
-    if (!SoundManager::GetInstance() && engine::Templates::Has("SoundManager")) engine::Instantiate("SoundManager");
+}
 
-    auto* tabletTable = s.boardRoot->AddComponent<TabletContainer>();
+void AddBoard(GameBoardScene& s) {
+    s.boardRoot = GameObject::Create("Board");
+    s.shake->SetObject(s.boardRoot.get());
+    auto* tablets = s.boardRoot->AddComponent<TabletContainer>();
     // Tablet kinds by area: 1, 2, 4, 6 and 9 cells.
-    tabletTable->size = {{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}};
-    for (int k = 0; k < int(tabletTable->size.size()); ++k)
-        tabletTable->sprites.push_back(SpriteNamed("Big_TABLET_" + std::to_string(k)));
+    tablets->size = {{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}};
+    for (int k = 0; k < int(tablets->size.size()); ++k)
+        tablets->sprites.push_back(SpriteNamed("Big_TABLET_" + std::to_string(k)));
 
-    GameObject* boardHolder = GameObject::Create("TileManager");
-    s.board = boardHolder->AddComponent<TileManager>();
-    s.board->tabletContainer = tabletTable;
+    s.board = GameObject::Create("TileManager")->AddComponent<TileManager>();
+    s.board->tabletContainer = tablets;
     s.board->tileSprites = {SpriteNamed("Tile_NORMAL"), nullptr, SpriteNamed("Tile_START"), SpriteNamed("Tile_END"),
                             SpriteNamed("Tile_LADDER")};
+}
 
-    GameObject* poolHolder = GameObject::Create("DynamicObjectPool");
-    s.pool = poolHolder->AddComponent<DynamicObjectPool>();
+// The pool's templates with their parents: cells, blocks, markers and effects under the board, so they
+// shake with it.
+void AddPool(GameBoardScene& s) {
+    std::map<std::string_view, GameObject*> parents;
+    for (const char* name : {"Tiles", "Blocks", "Markers", "Effects"}) parents[name] = Child(*s.boardRoot, name, {});
+    s.pool = GameObject::Create("DynamicObjectPool")->AddComponent<DynamicObjectPool>();
     for (const PoolEntry& e : PoolEntries()) {
-        GameObject* parent = std::string_view(e.parent) == "Tiles"    ? tiles
-                             : std::string_view(e.parent) == "Blocks" ? blocks
-                             : std::string_view(e.parent) == "Markers" ? markers
-                                                                       : effects;
         s.pool->_objectPrefabs.emplace_back(e.name);
-        s.pool->_objectParents.emplace_back(parent->transform());
+        s.pool->_objectParents.emplace_back(parents.at(e.parent)->transform());
         s.pool->_amountToBuffer.push_back(e.buffer);
     }
-    AddParticleServices(*s.pool, effects->transform());
+    AddParticleServices(*s.pool, parents.at("Effects")->transform());
+}
 
+// The camera frames the window's nine by nine cells from its third row; the mask it carries shows the
+// board's pictures only inside that window, with room for the border band.
+void AddCamera(GameBoardScene& s) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0.f, 0.24f, -10.f});
     s.camera = cameraObject->AddComponent<CameraWork>();
     s.board->mainCamera = s.camera.get();
-    s.shake = managers->AddComponent<CameraShake>();
-    s.shake->SetObject(s.boardRoot.get());
+    GameObject* maskObject = Child(*cameraObject, "BoardMask", {0.f, -1.6f, 0.f});
+    maskObject->transform()->SetLocalScale({9.2f, 9.2f, 1.f});
+    maskObject->AddComponent<engine::SpriteMask>()->sprite = SpriteNamed("Tile_NORMAL");
+}
 
+}  // namespace
+
+GameBoardScene BuildGameBoardScene(bool opener) {
+    GameBoardScene s;
+    AddManagers(s);
+    AddVisualHolders(s);
+    AddBoard(s);
+    AddPool(s);
+    AddCamera(s);
     if (opener) GameObject::Create("GameSceneOpener")->AddComponent<GameSceneOpener>();
     return s;
 }
@@ -462,6 +486,8 @@ void OpenStage() {
     board->GameStart();
     board->SettingTile();
     board->RelicException();
+    engine::Debug::Log("stage ", StageManager::StageNumber, ": ", board->map99Matrix.x, " by ", board->map99Matrix.y,
+                       " screens, ", board->TileCount(), " cells, ", blocks->BlockCount(), " blocks");
     if (board->IsMultiMap()) board->StartMultiCameraWork();
 }
 
