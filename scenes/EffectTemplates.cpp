@@ -73,7 +73,7 @@ void RegisterEffectTemplates() {
 
 std::vector<std::pair<std::string, int>> EffectPoolTemplates() {
     std::vector<std::pair<std::string, int>> out;
-    for (int c = 0; c <= ToInt(EColor::ORANGE); ++c) out.emplace_back(ParticleManager::JewelParticleName(EColor(c)), 10);
+    for (int c = 0; c <= ToInt(EColor::ORANGE); ++c) out.emplace_back(ParticleManager::JewelParticleName(EColor(c)), 4);
     for (int c = 0; c <= ToInt(EColor::NONE); ++c) out.emplace_back(BreakTemplate(EColor(c)), 0);
     return out;
 }

@@ -27,11 +27,11 @@ TEST(EffectTemplatesTest, EveryKindShowsAnEffectThatGoesAwayAgain) {
         if (id != EID::NONE && id != EID::NORMAL) particles->ShowParticle(id, EColor::RED, 0, {});
     EXPECT_EQ(parent->childCount(), int(EnumTable<EID>::entries.size()) - 2);
     particles->ShowParticle(EID::NORMAL, EColor::GREEN, 0, {});
-    EXPECT_EQ(pool->IdleCount(ParticleManager::JewelParticleName(EColor::GREEN)), 9u);
+    EXPECT_EQ(pool->IdleCount(ParticleManager::JewelParticleName(EColor::GREEN)), 3u);
     ASSERT_NE(particles->CreateStarPartice({}), nullptr);
 
     h.Step(12);
     EXPECT_EQ(parent->childCount(), 0);
-    EXPECT_EQ(pool->IdleCount(ParticleManager::JewelParticleName(EColor::GREEN)), 10u);
+    EXPECT_EQ(pool->IdleCount(ParticleManager::JewelParticleName(EColor::GREEN)), 4u);
     EXPECT_EQ(GameObject::Find(scenes::kScoreStarTemplate), nullptr);
 }
