@@ -5,6 +5,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
+#include "scenes/UiDemo.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ void RegisterAll() {
     RegisterEffectTemplates();
     RegisterGameScene();
     RegisterPresentationDemo();
+    RegisterUiDemo();
 }
 
 }  // namespace scenes

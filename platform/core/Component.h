@@ -13,6 +13,10 @@ public:
     Transform* transform() const;
     const std::string& name() const;
 
+    // Around a change of the object's parent: layout components (UI rectangles) re-measure from it.
+    virtual void OnBeforeTransformParentChanged() {}
+    virtual void OnTransformParentChanged(bool /*keepWorld*/) {}
+
 private:
     friend class GameObject;
     friend class World;

@@ -69,6 +69,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     Vector3 wp = position();
     float wr = rotation();
     Vector3 ws = lossyScale();
+    for (auto& c : gameObject()->components()) c->OnBeforeTransformParentChanged();
     std::erase(siblings(), this);
     parent_ = parent;
     siblings().push_back(this);
@@ -79,6 +80,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-12f ? 0.f : a / b; };
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
     }
+    for (auto& c : gameObject()->components()) c->OnTransformParentChanged(keepWorld);
     gameObject()->world().RefreshActivation(gameObject());
 }
 
