@@ -8,7 +8,10 @@ void ShiningItem::Awake() {
     RegisterRoutine("Shine", [this] { return Shine(); });
 }
 
-void ShiningItem::Start() { sr = gameObject()->GetComponent<engine::SpriteRenderer>(); }
+void ShiningItem::Start() {
+    sr = gameObject()->GetComponent<engine::SpriteRenderer>();
+    image = gameObject()->GetComponent<engine::ui::Image>();
+}
 
 void ShiningItem::OnDestroy() {
     // Leaves the shared look of the material as it was before any sweep.
@@ -20,6 +23,7 @@ void ShiningItem::StartShine() { StartCoroutine(Shine()); }
 
 void ShiningItem::SetFloat(const char* name, float value) {
     if (engine::SpriteRenderer* renderer = sr.get()) renderer->material().SetFloat(name, value);
+    if (engine::ui::Image* picture = image.get()) picture->material().SetFloat(name, value);
 }
 
 engine::Routine ShiningItem::Shine() {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "core/AnimationHooks.h"
 #include "core/DynamicObjectPool.h"
 #include "core/EffectComponents.h"
 #include "core/Highlight.h"
 #include "core/ParticleManager.h"
 #include "core/ShiningItem.h"
+#include "core/TextFrame.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/core/Template.h"
 #include "platform/testing/Harness.h"
 
@@ -129,6 +134,7 @@ TEST(EffectComponentsTest, ShineSweepsTheMaterialAndEndsWithNoBand) {
     Harness h(0.25f);
     GameObject* g = GameObject::Create("Item");
     auto* sr = g->AddComponent<SpriteRenderer>();
+    auto* image = g->AddComponent<ui::Image>();
     auto* shine = g->AddComponent<ShiningItem>();
     h.Step(1);
     shine->StartShine();
@@ -142,6 +148,8 @@ TEST(EffectComponentsTest, ShineSweepsTheMaterialAndEndsWithNoBand) {
     h.Step(5);
     EXPECT_FALSE(shine->isShining);
     EXPECT_FLOAT_EQ(sr->material().GetFloat("_Width", -1), 0.f);
+    EXPECT_FLOAT_EQ(image->material().GetFloat("_TimeController"), 1.f);
+    EXPECT_FLOAT_EQ(image->material().GetFloat("_Width", -1), 0.f);
     EXPECT_TRUE(shine->StartCoroutine("Shine").valid());  // animations start it by name
 }
 
@@ -166,4 +174,45 @@ TEST(EffectComponentsTest, HighlightLiftsAboveTheMaskAndBackWithOrdersRecordedOn
     EXPECT_EQ(b->sortingOrder, 402);
     EXPECT_EQ(b->gameObject()->layer, 0);
     EXPECT_EQ(b->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
+}
+
+TEST(EffectComponentsTest, StateHooksShineAndRemoveTheParent) {
+    Harness h(0.1f);
+    auto controller = RuntimeAnimatorController::Compile(AnimatorController{
+        .name = "HookTest",
+        .states = {{.name = "Shine", .length = 0.2f, .hooks = {Hook<CallShining>(), Hook<DestroyParent>()}},
+                   {.name = "End", .loop = true, .length = 1}},
+        .transitions = {{.from = "Shine", .to = "End", .hasExitTime = true}}});
+    Ptr<GameObject> parent = GameObject::Create("Effect");
+    GameObject* animated = GameObject::Create("Animated", parent->transform());
+    GameObject* child = GameObject::Create("Star", animated->transform());
+    child->AddComponent<SpriteRenderer>();
+    Ptr<ShiningItem> shine = child->AddComponent<ShiningItem>();
+    animated->AddComponent<Animator>()->SetController(controller);
+    h.Step(1);
+    ASSERT_TRUE(shine);
+    EXPECT_TRUE(shine->isShining);  // found among the children
+    h.Step(4);
+    EXPECT_FALSE(parent);
+    EXPECT_FALSE(shine);
+}
+
+TEST(EffectComponentsTest, FrameRateLabelColours) {
+    struct Case {
+        float frameTime;
+        int fps;
+        Color colour;
+    };
+    for (auto c : {Case{1 / 60.f, 60, Color::green()}, Case{1 / 45.f, 45, Color::blue()},
+                   Case{1 / 35.f, 35, Color::yellow()}, Case{1 / 25.f, 25, Color::red()}}) {
+        Harness h(c.frameTime);
+        GameObject* g = GameObject::Create("Fps");
+        auto* label = g->AddComponent<ui::Text>();
+        auto* frame = g->AddComponent<TextFrame>();
+        frame->_frameText = label;
+        h.Step(2);
+        EXPECT_NEAR(frame->_nowFrame, c.fps, 1) << c.frameTime;
+        EXPECT_EQ(label->text, std::to_string(frame->_nowFrame));
+        EXPECT_EQ(label->color, c.colour) << c.frameTime;
+    }
 }
