@@ -13,6 +13,7 @@
 #include "core/DynamicObjectPool.h"
 #include "core/SpriteContainer.h"
 #include "platform/core/Log.h"
+#include "platform/tween/Tweens.h"
 
 ItemInfo::ItemInfo(GameBlock* masterBlock) {
     if (!masterBlock) return;
@@ -25,6 +26,7 @@ ItemInfo::ItemInfo(GameBlock* masterBlock) {
 // ---- set-up and tear-down ----
 
 void BlockManager::Init() {
+    engine::Tweens::SetTweensCapacity(3000, 200);
     if (!spriteContainer)
         if (auto* holder = engine::GameObject::Find("SpriteContainer"))
             spriteContainer = holder->GetComponent<SpriteContainer>();
@@ -92,6 +94,7 @@ void BlockManager::Clear() {
     blockList.clear();
     bigObjList.clear();
     bigSizeDictionary.clear();
+    engine::Tweens::KillAll();
 }
 
 // ---- factory and registry ----

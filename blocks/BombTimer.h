@@ -4,24 +4,27 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/text/TextMesh.h"
 
 class BombTimer : public engine::Behaviour {
 public:
     int Turn = 0;
     engine::Ptr<engine::GameObject> BombObj;
+    engine::Ptr<engine::TextMesh> TurnText;  // set in the template
 
-    // Remembers the bomb and becomes its child.
+    // Remembers the bomb and becomes its child, keeping the label's place on it.
     void Init(engine::GameObject* bomb) {
         BombObj = bomb;
         if (bomb) transform()->SetParent(bomb->transform(), false);
     }
     void SetTurn(int turn) {
         Turn = turn;
-        text = std::to_string(turn);
+        if (TurnText) TurnText->text = std::to_string(turn);
     }
-    const std::string& Text() const { return text; }
+    std::string Text() const { return TurnText ? TurnText->text : std::to_string(Turn); }
+    void SetHighlight(bool value) {
+        if (TurnText) TurnText->sortingOrder = value ? 1401 : 401;
+        gameObject()->layer = value ? 5 : 0;
+    }
     void Clear() {}
-
-private:
-    std::string text;
 };

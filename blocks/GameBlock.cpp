@@ -261,14 +261,14 @@ bool GameBlock::MoveToTile(GameTile* targetTile) {
     isMoving = true;
     SetTile(targetTile);
     SetAlpha(0.5f);
-    PlaySlide(targetTile->GetPosition(), 0.09f, [this] { isMoving = false; }, 0.02f);
+    PlaySlide(targetTile->GetPosition(), 0.09f, engine::Ease::Linear, [this] { isMoving = false; }, 0.02f);
     return true;
 }
 
 void GameBlock::MoveShuffle(GameTile* _tile) {
     if (!_tile) return;
     isMoving = true;
-    PlaySlide(_tile->GetPosition(), 0.22f, [this] { isMoving = false; });
+    PlaySlide(_tile->GetPosition(), 0.22f, engine::Ease::Linear, [this] { isMoving = false; });
 }
 
 bool GameBlock::EnterTunnel(GameTile* targetTile, EDirection startDirection, EDirection endDirection) {
@@ -324,7 +324,7 @@ void GameBlock::Swap(GameTile* _tile) {
         }
     }
     engine::Ptr<GameTile> target(_tile);
-    PlaySlide(_tile->GetPosition(), Motion().swapSpeed, [this, target, particle] {
+    PlaySlide(_tile->GetPosition(), Motion().swapSpeed, engine::Ease::Unset, [this, target, particle] {
         SetTile(target.get());
         if (auto* m = BlockManager::GetInstance()) m->EndBlockSwap();
         if (auto* pool = DynamicObjectPool::GetInstance(); pool && particle) pool->PoolObject(particle.get(), true);

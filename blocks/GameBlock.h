@@ -12,10 +12,15 @@
 #include "core/Enums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/BoxCollider2D.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/render/Renderer.h"
+#include "platform/tween/Tween.h"
 
 class GameTile;
+namespace engine {
+class Animator;
+}
 
 // The empty base component of every block.
 class Block : public engine::Behaviour {
@@ -129,7 +134,8 @@ protected:
     engine::Routine TunnelPass(engine::Ptr<GameTile> targetTile, EDirection endDirection);
 
     // Motion helpers: slides, fades and the landing bounce run as the block's own timed steps.
-    void PlaySlide(engine::Vector3 to, float duration, std::function<void()> done, float fadeInTime = 0);
+    void PlaySlide(engine::Vector3 to, float duration, engine::Ease ease, std::function<void()> done,
+                   float fadeInTime = 0);
     void PlayFade(float alpha, float duration, std::function<void()> done);
     void PlayBounce(engine::Vector3 landing, engine::Vector3 offset);
     void StopBounce();
@@ -158,10 +164,10 @@ protected:
     std::deque<engine::Vector3> destination;
     engine::Vector3 bounceVector{0, 0.2f, 0};
     float bounceValue = 0.2f;
-    engine::RoutineHandle dropSequence;
-    std::vector<engine::RoutineHandle> motions;
+    engine::Sequence dropSequence;
 
 public:
     // Set in the template; may be absent.
-    engine::Ptr<engine::Component> collider;
+    engine::Ptr<engine::BoxCollider2D> collider;
+    engine::Ptr<engine::Animator> animator;
 };

@@ -10,6 +10,7 @@
 #include "core/DynamicObjectPool.h"
 #include "core/SoundManager.h"
 #include "match/StageManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -63,7 +64,7 @@ engine::GameObject* AnimationManager::PlaceVisual(std::string_view templateName,
 }
 
 void AnimationManager::SetVisualTrigger(engine::GameObject* visual, std::string_view trigger) {
-    (void)visual, (void)trigger;
+    if (auto* animator = visual ? visual->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger(trigger);
 }
 
 void AnimationManager::LiftForTutorial(engine::GameObject* visual) {

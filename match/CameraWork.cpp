@@ -1,6 +1,8 @@
 #include "match/CameraWork.h"
 
-#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/tween/Tweens.h"
 
 float CameraWork::OrthographicSizeFor(float aspect) {
     if (aspect <= 0.f) return kReferenceSize;
@@ -9,34 +11,35 @@ float CameraWork::OrthographicSizeFor(float aspect) {
 
 engine::Transform* CameraWork::Target() const { return cameraTransform ? cameraTransform.get() : transform(); }
 
-void CameraWork::Start() {}
+void CameraWork::Start() {
+    auto* camera = gameObject()->GetComponent<engine::Camera>();
+    const int height = engine::Screen::height();
+    if (camera && height > 0) camera->orthographicSize = OrthographicSizeFor(float(engine::Screen::width()) / float(height));
+}
 
 void CameraWork::Move(float x, float y, float duration) {
     IsMoving = true;
-    StopCoroutine(move);
-    if (!gameObject()->activeInHierarchy()) {
-        Target()->SetPosition({x, y, -10.f});
+    moving = true;
+    move.Kill();
+    move = engine::Tweens::Move(Target(), {x, y, -10.f}, duration).OnComplete([this] {
         IsMoving = false;
+        moving = false;
         SwitchMatchToPopLogic();
-        return;
-    }
-    move = StartCoroutine(MoveRoutine(x, y, duration));
+    });
 }
 
-engine::Routine CameraWork::MoveRoutine(float x, float y, float duration) {
-    engine::Transform* t = Target();
-    const engine::Vector3 from = t->position();
-    const engine::Vector3 to{x, y, -10.f};
-    for (float elapsed = 0; elapsed < duration;) {
-        co_await engine::NextFrame();
-        elapsed += engine::Time::deltaTime();
-        const float k = duration > 0 ? elapsed / duration : 1.f;
-        const float eased = 1.f - (1.f - k) * (1.f - k);
-        t->SetPosition(engine::Vector3::Lerp(from, to, eased));
-    }
-    t->SetPosition(to);
-    IsMoving = false;
-    SwitchMatchToPopLogic();
+void CameraWork::OnDestroy() {
+    // The flag outlives the scene: a camera that goes mid-move must not leave the next scene waiting.
+    if (moving) IsMoving = false;
 }
 
 void CameraWork::SetPosition(float x, float y) { Target()->SetPosition({x, y, 0.f}); }
+
+void UI_CameraMovning::Update() {
+    engine::Transform* main = _MainCamera_Transform.get();
+    if (!main) return;
+    transform()->SetPosition(main->position());
+    auto* mine = gameObject()->GetComponent<engine::Camera>();
+    auto* theirs = main->gameObject()->GetComponent<engine::Camera>();
+    if (mine && theirs) mine->orthographicSize = theirs->orthographicSize;
+}

@@ -2,6 +2,7 @@
 // Sizes the main camera to the device so a nine-by-nine screen fits, and moves it between screens.
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/Tween.h"
 
 class CameraWork : public engine::Behaviour {
 public:
@@ -15,15 +16,23 @@ public:
     static float OrthographicSizeFor(float aspect);
 
     void Start() override;
+    void OnDestroy() override;
     // Tweens to (x, y, -10); when done, the match pops what the new screen holds.
     void Move(float x, float y, float duration);
     // At once, depth 0.
     void SetPosition(float x, float y);
 
 private:
-    engine::Routine MoveRoutine(float x, float y, float duration);
     // Hands the match to a new pop state once a move ends.
     void SwitchMatchToPopLogic() {}
     engine::Transform* Target() const;
-    engine::RoutineHandle move;
+    engine::Tween move;
+    bool moving = false;  // a move of this camera is under way
+};
+
+// Keeps a second camera (the one that draws the interface above the board) on the main camera.
+class UI_CameraMovning : public engine::Behaviour {
+public:
+    engine::Ptr<engine::Transform> _MainCamera_Transform;  // set in the scene
+    void Update() override;
 };

@@ -27,10 +27,14 @@
 #include "match/CameraShake.h"
 #include "match/CameraWork.h"
 #include "match/StageManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "scenes/EffectTemplates.h"
 
@@ -41,8 +45,9 @@ using engine::GameObject;
 using engine::Vector3;
 
 // ---- sorting orders of what the board draws (blocks use their layer value) ----
-constexpr int kCellOrder = 0;
-constexpr int kBorderOrder = 5;
+// Cells and their border draw below every block layer; each has its own mask range (see AddWindowMask).
+constexpr int kCellOrder = -20;
+constexpr int kBorderOrder = -10;
 constexpr int kMarkerOrder = 850;
 constexpr int kEffectOrder = 1500;
 
@@ -64,8 +69,8 @@ const engine::Sprite* SpriteNamed(const std::string& name) {
 // A picture that some kinds have and others not.
 const engine::Sprite* OptionalSprite(const std::string& name) { return engine::Sprites::Get(name); }
 
-// Board pictures show only inside the window's mask; markers that stand beside the cells and the blast
-// visuals show everywhere.
+// Board pictures show only inside the window's mask; the border, markers that stand beside the cells and
+// the blast visuals show everywhere.
 engine::SpriteRenderer* AddSprite(GameObject& g, const std::string& spriteName, int order, bool masked = true) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
     r->sprite = spriteName.empty() ? nullptr : SpriteNamed(spriteName);
@@ -82,24 +87,27 @@ GameObject* Child(GameObject& parent, std::string name, Vector3 local, float rot
     return c;
 }
 
-// Ends a visual after its running time: the gate it holds is released and the copy removed. It stands
-// where an authored animation would call the same two events.
-class TimedVisual : public engine::Behaviour {
+// Keeps the board's mask on the window in play. While the camera moves between screens the mask travels
+// with it, so the next screen slides in; at rest it covers the window exactly, wherever the camera
+// stopped (the opening run ends a little below the play position).
+class WindowMask : public engine::Behaviour {
 public:
-    float duration = 0.5f;
-    void OnEnable() override { elapsed = 0; }
-    void Update() override {
-        elapsed += engine::Time::deltaTime();
-        if (elapsed < duration) return;
-        elapsed = -1e9f;
-        if (auto* listener = gameObject()->GetComponent<AnimEventListener>()) {
-            listener->EndAnim();
-            listener->SetActiveFalse();
+    engine::Ptr<engine::Transform> cameraTransform;
+    void LateUpdate() override {
+        auto* board = TileManager::GetInstance();
+        if (!board) return;
+        engine::Vector3 at;
+        if (CameraWork::IsMoving && cameraTransform) {
+            at = cameraTransform->position() + engine::Vector3{0, kWindowBelowCamera, 0};
+        } else {
+            const engine::Vector2 play = board->CameraPlayPosition(board->preViewMap_leftTopTile_matrix);
+            at = {play.x, play.y + kWindowBelowCamera, 0};
         }
+        at.z = 0;
+        transform()->SetPosition(at);
     }
-
-private:
-    float elapsed = 0;
+    // The window's centre row lies two cells below the camera's play position.
+    static constexpr float kWindowBelowCamera = -1.6f;
 };
 
 // ---- the cell ----
@@ -127,14 +135,23 @@ void BuildCell(GameObject& g) {
 
 // ---- blocks ----
 
+// A block catches the pointer over its whole cell.
 template <class B>
 void BuildBlock(GameObject& g) {
     AddSprite(g, "", ToInt(EDepth::NORMAL));
-    g.AddComponent<B>();
+    auto* collider = g.AddComponent<engine::BoxCollider2D>();
+    collider->size = {0.8f, 0.8f};
+    g.AddComponent<B>()->collider = collider;
 }
 
+// The turn number sits in the white slot of the bomb's picture.
 void BuildTimeBombText(GameObject& g) {
-    g.AddComponent<BombTimer>();
+    auto* text = g.AddComponent<engine::TextMesh>();
+    text->fontSize = 22;
+    text->bold = true;
+    text->color = {0.15f, 0.12f, 0.2f, 1.f};
+    text->sortingOrder = ToInt(EDepth::NORMAL) + 1;
+    g.AddComponent<BombTimer>()->TurnText = text;
     g.transform()->SetLocalPosition({0.22f, -0.22f, 0});
 }
 
@@ -226,12 +243,76 @@ auto Overlay(std::string sprite) {
 }
 
 // ---- effects ----
+// Each visual plays one animation whose events do what the match waits for: a blocking visual ends its
+// hold on the animation gate ("EndAnim"), and every visual removes itself ("SetActiveFalse").
 
-auto Visual(std::string sprite, float duration) {
-    return [sprite = std::move(sprite), duration](GameObject& g) {
+engine::AnimationEvent Event(float time, const char* operation) { return {time, operation, {}}; }
+
+// Grows and fades out.
+engine::AnimatorState Burst(float length, float fromScale, float toScale, std::vector<engine::AnimationEvent> events) {
+    namespace Track = engine::Track;
+    return {.name = "Play",
+            .length = length,
+            .tracks = {Track::Scale("", {{0, {fromScale, fromScale, 1}}, {length, {toScale, toScale, 1}}}),
+                       Track::Alpha("", {{0, 1.f}, {length * 0.6f, 1.f}, {length, 0.f}})},
+            .events = std::move(events)};
+}
+
+void RegisterVisualControllers() {
+    using namespace engine;
+    if (AnimatorControllers::Has("Rocket")) return;
+    // A rocket waits for its trigger; then its two halves fly out along its own axis across the board.
+    AnimatorControllers::Register(
+        {.name = "Rocket",
+         .parameters = {Trigger("NotX"), Trigger("X")},
+         .states = {{.name = "Ready", .loop = true, .length = 1},
+                    {.name = "Fly",
+                     .length = 0.4f,
+                     .tracks = {Track::Position("Ahead", {{0, {0, 0, 0}}, {0.4f, {7.5f, 0, 0}}}),
+                                Track::Position("Behind", {{0, {0, 0, 0}}, {0.4f, {-7.5f, 0, 0}}})},
+                     .events = {Event(0, "RocketPop"), Event(0.4f, "SetActiveFalse")}}},
+         .transitions = {{.from = "Ready", .to = "Fly", .conditions = {If("NotX")}},
+                         {.from = "Ready", .to = "Fly", .conditions = {If("X")}}}});
+    AnimatorControllers::Register(
+        {.name = "BigBomb",
+         .states = {Burst(0.6f, 0.4f, 2.2f, {Event(0.3f, "BigBombPop"), Event(0.6f, "EndAnim"),
+                                             Event(0.6f, "SetActiveFalse")})}});
+    AnimatorControllers::Register(
+        {.name = "DoubleRainbow",
+         .states = {[] {
+             AnimatorState s = Burst(0.8f, 0.5f, 2.f, {Event(0.4f, "BigRainPop"), Event(0.8f, "EndAnim"),
+                                                        Event(0.8f, "SetActiveFalse")});
+             s.tracks.push_back(Track::Rotation("", {{0, 0.f}, {0.8f, 360.f}}));
+             return s;
+         }()}});
+    AnimatorControllers::Register(
+        {.name = "Booster", .states = {Burst(0.6f, 1.4f, 1.f, {Event(0.6f, "EndAnim"), Event(0.6f, "SetActiveFalse")})}});
+    AnimatorControllers::Register(
+        {.name = "Effect", .states = {Burst(0.5f, 0.6f, 1.4f, {Event(0.5f, "SetActiveFalse")})}});
+    AnimatorControllers::Register({.name = "Gravity",
+                                   .states = {{.name = "Play",
+                                               .length = 1.f,
+                                               .tracks = {Track::Alpha("", {{0, 0.f}, {0.3f, 1.f}, {1.f, 0.f}})},
+                                               .events = {Event(1.f, "SetActiveFalse")}}}});
+}
+
+// A visual of one picture played by a controller.
+auto Visual(std::string sprite, std::string controller) {
+    return [sprite = std::move(sprite), controller = std::move(controller)](GameObject& g) {
         AddSprite(g, sprite, kEffectOrder, false);
         g.AddComponent<AnimEventListener>();
-        g.AddComponent<TimedVisual>()->duration = duration;
+        g.AddComponent<engine::Animator>()->SetController(controller);
+    };
+}
+
+// A rocket of one colour: two halves that fly apart.
+auto RocketVisual(EColor color) {
+    return [color](GameObject& g) {
+        const std::string sprite = "Fx_Rocket_" + std::string(EnumName(color));
+        AddSprite(*Child(g, "Ahead", {}), sprite, kEffectOrder, false);
+        AddSprite(*Child(g, "Behind", {}, 180.f), sprite, kEffectOrder, false);
+        g.AddComponent<AnimEventListener>();
+        g.AddComponent<engine::Animator>()->SetController("Rocket");
     };
 }
 
@@ -351,6 +432,7 @@ const std::vector<std::string>& GameTemplateNames() {
 void RegisterGameTemplates() {
     using engine::Templates;
     if (Templates::Has("GameTile")) return;
+    RegisterVisualControllers();
     Templates::Register("GameTile", BuildCell);
     Templates::Register("NormalBlock", BuildBlock<NormalBlock>);
     for (const char* name : {"ObstacleBlock", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "DuckPond", "Actiniaria",
@@ -371,16 +453,15 @@ void RegisterGameTemplates() {
     Templates::Register("Rail", BuildRail);
     Templates::Register("CircleBombDummy", Overlay(""));
     Templates::Register("RainbowDummy", Overlay("Block_COLOR_BOMB"));
-    Templates::Register("GravityObj", Visual("Marker_Gravity_DOWN", 1.f));
+    Templates::Register("GravityObj", Visual("Marker_Gravity_DOWN", "Gravity"));
     Templates::Register("Particle_JewelMove", [](GameObject&) {});
-    Templates::Register("Particle_ChangeItem", Visual("Fx_ChangeItem", 0.4f));
+    Templates::Register("Particle_ChangeItem", Visual("Fx_ChangeItem", "Effect"));
     for (int c = 0; c <= ToInt(EColor::NONE); ++c)
-        Templates::Register(AnimationManager::RocketName(static_cast<EColor>(c)),
-                            Visual("Fx_Rocket_" + std::string(EnumName(static_cast<EColor>(c))), 0.4f));
-    Templates::Register("Bomb_Bomb", Visual("Fx_Bomb", 0.6f));
-    Templates::Register("Rainbow_Rainbow", Visual("Fx_Rainbow", 0.8f));
-    Templates::Register("BigBombParticle", Visual("Fx_BigBomb", 0.5f));
-    Templates::Register("Particle_DoubleRainbow", Visual("Fx_DoubleRainbow", 0.5f));
+        Templates::Register(AnimationManager::RocketName(static_cast<EColor>(c)), RocketVisual(static_cast<EColor>(c)));
+    Templates::Register("Bomb_Bomb", Visual("Fx_Bomb", "BigBomb"));
+    Templates::Register("Rainbow_Rainbow", Visual("Fx_Rainbow", "DoubleRainbow"));
+    Templates::Register("BigBombParticle", Visual("Fx_BigBomb", "Effect"));
+    Templates::Register("Particle_DoubleRainbow", Visual("Fx_DoubleRainbow", "Effect"));
 }
 
 namespace {
@@ -408,7 +489,7 @@ void AddVisualHolders(GameBoardScene& s) {
     s.animation->notShakingObj = notShaking;
     auto booster = [notShaking](const char* name, const char* sprite) {
         GameObject* visual = Child(*notShaking, name, {});
-        Visual(sprite, 0.6f)(*visual);
+        Visual(sprite, "Booster")(*visual);
         visual->SetActive(false);
         return engine::Ptr<GameObject>(visual);
     };
@@ -447,16 +528,35 @@ void AddPool(GameBoardScene& s) {
     AddParticleServices(*s.pool, parents.at("Effects")->transform());
 }
 
-// The camera frames the window's nine by nine cells from its third row; the mask it carries shows the
-// board's pictures only inside that window, with room for the border band.
+// The window's masks: cells and what stands on them show exactly inside it; the border band, which lies
+// just outside the cells, shows inside a slightly larger one.
+void AddWindowMask(GameObject& camera) {
+    GameObject* window = GameObject::Create("WindowMask");
+    window->transform()->SetPosition({0.f, 0.24f + WindowMask::kWindowBelowCamera, 0.f});
+    window->AddComponent<WindowMask>()->cameraTransform = camera.transform();
+    auto add = [window](const char* name, float cells, int back, int front) {
+        GameObject* m = Child(*window, name, {});
+        m->transform()->SetLocalScale({cells, cells, 1.f});
+        auto* mask = m->AddComponent<engine::SpriteMask>();
+        mask->sprite = SpriteNamed("Tile_NORMAL");
+        mask->isCustomRangeActive = true;
+        mask->backSortingOrder = back;
+        mask->frontSortingOrder = front;
+    };
+    add("Cells", 9.f, kCellOrder - 1, kCellOrder);
+    add("Border", 9.2f, kBorderOrder - 1, kBorderOrder);
+    add("Blocks", 9.f, 0, 1 << 20);
+}
+
+// The camera frames the window's nine by nine cells from its third row.
 void AddCamera(GameBoardScene& s) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0.f, 0.24f, -10.f});
+    auto* lens = cameraObject->AddComponent<engine::Camera>();
+    lens->backgroundColor = {0.16f, 0.22f, 0.38f, 1.f};
     s.camera = cameraObject->AddComponent<CameraWork>();
     s.board->mainCamera = s.camera.get();
-    GameObject* maskObject = Child(*cameraObject, "BoardMask", {0.f, -1.6f, 0.f});
-    maskObject->transform()->SetLocalScale({9.2f, 9.2f, 1.f});
-    maskObject->AddComponent<engine::SpriteMask>()->sprite = SpriteNamed("Tile_NORMAL");
+    AddWindowMask(*cameraObject);
 }
 
 }  // namespace
@@ -493,7 +593,10 @@ void OpenStage() {
 
 void RegisterGameScene() {
     RegisterGameTemplates();
-    engine::SceneManager::Register(kGameScene, [] { BuildGameBoardScene(true); });
+    engine::SceneManager::Register(kGameScene, [] {
+        if (!engine::Sprites::Get("Tile_NORMAL")) engine::Sprites::LoadManifest("Sprites/manifest");
+        BuildGameBoardScene(true);
+    });
 }
 
 }  // namespace scenes

@@ -12,10 +12,10 @@ namespace scenes {
 void RegisterAll() {
     RegisterBootScenes();
     RegisterSharedServices();
-    RegisterEffectTemplates();
-    RegisterGameScene();
     RegisterPresentationDemo();
     RegisterUiDemo();
+    RegisterEffectTemplates();
+    RegisterGameScene();
 }
 
 }  // namespace scenes

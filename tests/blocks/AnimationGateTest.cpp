@@ -123,4 +123,6 @@ TEST_F(GateTest, RocketsFollowTheBombAndItsCombinations) {
     ASSERT_EQ(rockets.size(), 1u);
     EXPECT_FLOAT_EQ(rockets[0]->transform()->localRotation(), 90.f);
     EXPECT_EQ(rockets[0]->transform()->localPosition(), Cell()->transform()->position());
+    w.Step(40);
+    EXPECT_TRUE(Visuals(w, "RocketH0").empty()) << "a rocket removes itself when it has flown";
 }

@@ -5,6 +5,7 @@
 #include "board/GameTile.h"
 #include "board/TileManager.h"
 #include "match/CameraWork.h"
+#include "platform/render/Camera.h"
 #include "support/BoardFixture.h"
 
 using boardtest::BoardWorld;
@@ -86,6 +87,11 @@ TEST(ScreensTest, WindowMembership) {
 }
 
 TEST(ScreensTest, CameraSizeKeepsTheBoardWidthAtEveryAspect) {
+    BoardWorld w;
+    w.Step();
+    auto* lens = w.scene.camera->gameObject()->GetComponent<engine::Camera>();
+    ASSERT_NE(lens, nullptr);
+    EXPECT_NEAR(lens->orthographicSize, 6.67f, 0.01f) << "the reference screen is 9:16";
     EXPECT_FLOAT_EQ(CameraWork::OrthographicSizeFor(0.5625f), 6.67f) << "9:16";
     EXPECT_NEAR(CameraWork::OrthographicSizeFor(9.f / 19.5f), 8.125f, 0.01f) << "9:19.5";
     EXPECT_FLOAT_EQ(CameraWork::OrthographicSizeFor(0.75f), 6.67f) << "wider than the reference";
@@ -105,6 +111,14 @@ TEST(ScreensTest, OpeningRunVisitsTheScreensFromLastToFirst) {
     EXPECT_NEAR(camera->position().y, first.y, 1e-4);
     EXPECT_NEAR(first.y, b.CameraPlayPosition({0, 0}).y - 0.25f, 1e-5) << "0.25 below the play position";
     EXPECT_FALSE(CameraWork::IsMoving);
+
+    // At rest the board's mask covers the window in play exactly, wherever the camera stopped.
+    w.Step();
+    engine::GameObject* mask = engine::GameObject::Find("WindowMask");
+    ASSERT_NE(mask, nullptr);
+    const engine::Vector3 centre = w.Tile({4, 4})->transform()->position();
+    EXPECT_NEAR(mask->transform()->position().x, centre.x, 1e-4);
+    EXPECT_NEAR(mask->transform()->position().y, centre.y, 1e-4);
 }
 
 TEST(ScreensTest, TheWindowCreepsAfterTheRelics) {
@@ -148,4 +162,28 @@ TEST(ScreensTest, TheWindowCreepsAfterTheRelics) {
     one.Open(StageDrawing(Screens(1, 1)).Build());
     EXPECT_FALSE(one.scene.board->CheckRelicMultimap(EID::DROP_RELIC1)) << "a single screen has no next";
     EXPECT_FALSE(one.scene.board->IsMultiMap());
+}
+
+TEST(ScreensTest, ACameraGoneMidMoveLeavesNoMoveBehind) {
+    BoardWorld w;
+    w.Open(StageDrawing(Screens(1, 1)).Build());
+    w.scene.camera->Move(1.f, 2.f, 1.f);
+    EXPECT_TRUE(CameraWork::IsMoving);
+    w.Step(10);
+    engine::Destroy(w.scene.camera->gameObject());
+    w.Step();
+    EXPECT_FALSE(CameraWork::IsMoving) << "the next scene would otherwise wait for it for ever";
+}
+
+TEST(ScreensTest, TheInterfaceCameraFollowsTheMainCamera) {
+    BoardWorld w;
+    auto* follower = engine::GameObject::Create("UI Camera");
+    auto* lens = follower->AddComponent<engine::Camera>();
+    follower->AddComponent<UI_CameraMovning>()->_MainCamera_Transform = w.scene.camera->transform();
+    w.Step();  // the main camera sizes itself when it starts
+    w.scene.camera->SetPosition(2.f, -3.f);
+    w.scene.camera->gameObject()->GetComponent<engine::Camera>()->orthographicSize = 8.125f;
+    w.Step();
+    EXPECT_EQ(follower->transform()->position(), (engine::Vector3{2.f, -3.f, 0}));
+    EXPECT_FLOAT_EQ(lens->orthographicSize, 8.125f);
 }
