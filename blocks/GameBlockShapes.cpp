@@ -107,7 +107,7 @@ void GameBlock::ItemCreatePop(GameBlock* masterBlock) {
     isMoving = true;
     GameTile* masterCell = masterBlock->Tile();
     const engine::Vector3 to = masterCell ? masterCell->GetPosition() : masterBlock->transform()->localPosition();
-    PlaySlide(to, kFlightTime, [this, trail] {
+    PlaySlide(to, kFlightTime, engine::Ease::Linear, [this, trail] {
         OnEndServentMoving();
         ReleaseWithoutKeeping(trail.get());
         isMoving = false;
