@@ -156,20 +156,20 @@ bool GameTile::IsSwapAbleToUseDirection(EDirection direction) const {
     return !(board && board->CheckBarricade(Matrix(), direction));
 }
 
-GameTile* GameTile::PassLadders(GameTile* first, int* laddersPassed) {
+GameTile* GameTile::PassCells(GameTile* first, ETileKind kind, int* passed) {
     auto* board = TileManager::GetInstance();
     const int bound = board && board->TileCount() > 0 ? int(board->TileCount()) : kMaxBoardCells;
-    int passed = 0;
+    int steps = 0;
     GameTile* target = first;
-    while (target && target->TileKind() == ETileKind::LADDER) {
+    while (target && target->TileKind() == kind) {
         // A chain longer than the board has cells can only be a loop: no target.
-        if (++passed > bound) {
+        if (++steps > bound) {
             target = nullptr;
             break;
         }
         target = target->GetConnectTileOrNull(target->DropDirection());
     }
-    if (laddersPassed) *laddersPassed = passed;
+    if (passed) *passed = steps;
     return target;
 }
 

@@ -75,10 +75,13 @@ public:
     bool IsJamHateBlock() const;
     bool IsAntiBomb() const;
 
-    // The cell a block falling from here into `first` ends on: ladders pass it on along their own drop
-    // directions. Null when there is no cell or the ladders lead round in a loop; `laddersPassed` counts
-    // the ladders crossed.
-    static GameTile* PassLadders(GameTile* first, int* laddersPassed = nullptr);
+    // The first cell from `first` on that is not of `kind`, stepping through cells of that kind along
+    // their own drop directions (ladders pass a fall on; the drop arrows skip void cells). Null when
+    // there is no such cell or the chain leads round in a loop; `passed` counts the cells stepped through.
+    static GameTile* PassCells(GameTile* first, ETileKind kind, int* passed = nullptr);
+    static GameTile* PassLadders(GameTile* first, int* laddersPassed = nullptr) {
+        return PassCells(first, ETileKind::LADDER, laddersPassed);
+    }
 
     // ---- changes ----
     void AddBlock(GameBlock* newBlock);

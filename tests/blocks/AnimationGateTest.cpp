@@ -6,9 +6,11 @@
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "core/AnimEventListener.h"
+#include "core/AnimationLightning.h"
 #include "core/AnimationManager.h"
 #include "core/DynamicObjectPool.h"
 #include "platform/core/Log.h"
+#include "platform/render/LineRenderer.h"
 #include "support/BoardFixture.h"
 
 using boardtest::BoardWorld;
@@ -125,4 +127,26 @@ TEST_F(GateTest, RocketsFollowTheBombAndItsCombinations) {
     EXPECT_EQ(rockets[0]->transform()->localPosition(), Cell()->transform()->position());
     w.Step(40);
     EXPECT_TRUE(Visuals(w, "RocketH0").empty()) << "a rocket removes itself when it has flown";
+}
+
+TEST(LightningTest, TheHeadRunsOutThenTheTailFollowsAndTheEffectEnds) {
+    engine::Harness h;
+    auto* g = engine::GameObject::Create("Lightning");
+    g->AddComponent<engine::LineRenderer>();
+    auto* particle = engine::GameObject::Create("Spark");
+    particle->SetActive(false);
+    auto* l = g->AddComponent<AnimationLightning>();
+    l->mStartPosition = {0, 0, 0};
+    l->mEndPosition = {3, 4, 0};
+    l->Speed = 10;
+    l->ParticleEndTime = 1;
+    l->Particle = particle;
+    l->StartLightningAnimation();
+    h.Step(40);  // 5 units at 10 per second: the head arrives in half a second
+    EXPECT_EQ(l->mLineRenderer->GetPosition(1), (engine::Vector3{3, 4, 0}));
+    EXPECT_TRUE(particle->activeSelf());
+    EXPECT_NE(l->mLineRenderer->GetPosition(0), (engine::Vector3{3, 4, 0})) << "the tail waits for the particle time";
+    h.Step(60);
+    EXPECT_FALSE(g->activeSelf());
+    EXPECT_FALSE(particle->activeSelf());
 }

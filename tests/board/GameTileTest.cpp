@@ -126,9 +126,10 @@ TEST(GameTileTest, LaddersPassAFallOnAndALoopOfLaddersIsNoTarget) {
     EXPECT_TRUE(b->IsTunnel()) << "and passes them like a tunnel";
     EXPECT_EQ(w.Tile({0, 0})->NormalBlock(), nullptr);
 
-    // Column 1: two ladders that point at each other.
+    // Column 1: two ladders that point at each other; void cells that do the same end as well.
     GameBlock* c = w.Put({1, 0}, EID::NORMAL, {});
     EXPECT_EQ(GameTile::PassLadders(w.Tile({1, 1})), nullptr);
+    EXPECT_EQ(GameTile::PassCells(w.Tile({0, 1}), ETileKind::LADDER), w.Tile({0, 3}));
     EXPECT_FALSE(w.Tile({1, 0})->IsDropAble(EDirection::DOWN));
     w.Tile({1, 0})->Drop();
     EXPECT_EQ(c->Tile(), w.Tile({1, 0}));
@@ -233,4 +234,13 @@ TEST(GameTileTest, BorderShowsTheOpenSidesAndTheirCorners) {
     EXPECT_EQ(shown({0, 1}), "01110011");
     EXPECT_EQ(shown({1, 1}), "00000000") << "a void cell draws no border";
     EXPECT_FALSE(w.Tile({0, 0})->lines[GameTile::RIGHT]) << "unused pieces are dropped in the game";
+}
+
+TEST(GameTileTest, AChainOfVoidCellsThatLeadsBackIsNoTarget) {
+    BoardWorld w;
+    w.Open(EmptyBoard({".#.", ".#.", "..."}).Drops({" v ", " ^ ", "   "}).Build());
+    int passed = 0;
+    EXPECT_EQ(GameTile::PassCells(w.Tile({1, 0}), ETileKind::VOID, &passed), nullptr);
+    EXPECT_GT(passed, 2) << "it went round until the bound";
+    EXPECT_EQ(GameTile::PassCells(w.Tile({1, 2}), ETileKind::VOID), w.Tile({1, 2})) << "not void: itself";
 }
