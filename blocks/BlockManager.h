@@ -109,10 +109,18 @@ public:
     GameBlock* SecondBlock() const { return secondBlock.get(); }
     ECombine CombineOf(int swapValueSum) const;
 
-    // ---- match finding and hint search, used by the board build ----
+    // ---- match finding and popping ----
+    // Gathers the matched groups into popList; true when any was added.
     bool PopCheck(bool isFirstSetting);
+    bool NormalPopCheck(const std::vector<GameBlock*>& floodBlocks, bool isFirstSetting);
+    // Hands every queued group to the shape recognition, marks where specials are born, pops the rest.
+    void Pop();
     void ClearPopCondition();
     void ChangeColorToMapSetting(const std::vector<engine::Vector2Int>& etc);
+    const std::vector<std::vector<BlockRef>>& PopList() const { return popList; }
+
+    // ---- colour bombs and hint search ----
+    void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam);
     bool HintCheck();
 
 private:

@@ -1,10 +1,8 @@
-// Seams of the board build that match finding and the hint search fill in. Until they land, a new board
-// has no ready-made match to recolour and counts as having a move, so the build neither recolours nor
-// shuffles.
+// Seams that the hint search and the colour-bomb blast fill in. Until the hint search lands, a new board
+// counts as having a move, so the build does not shuffle.
 #include "blocks/BlockManager.h"
 
-bool BlockManager::PopCheck(bool /*isFirstSetting*/) { return false; }
-
-void BlockManager::ChangeColorToMapSetting(const std::vector<engine::Vector2Int>& /*etc*/) { popList.clear(); }
-
 bool BlockManager::HintCheck() { return true; }
+
+// Until colour-bomb blasts land, a bombed colour bomb fires nothing and stays.
+void BlockManager::RegisterRainbow(EColor /*color*/, EID /*targetID*/, GameBlock* /*block*/, bool /*isJam*/) {}

@@ -106,7 +106,6 @@ void GameBlock::JamPop() {
 
 void GameBlock::SidePop(EColor, EDirection) {}
 void GameBlock::BombSidePop() {}
-void GameBlock::ItemCreatePop(GameBlock*) {}
 void GameBlock::ActiveAbility() {}
 
 bool GameBlock::Drop(GameTile*) {

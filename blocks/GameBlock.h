@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "blocks/ItemBlockList.h"
 #include "core/BlockProperty.h"
 #include "core/Enums.h"
 #include "platform/core/Behaviour.h"
@@ -101,6 +102,16 @@ public:
     void SetAnimBool(std::string_view animBool, bool type);
     void PressDrag(const engine::PointerEventData& e);
     void PressRelease(const engine::PointerEventData& e);
+
+    // ---- special-block birth after a match ----
+    // Reads the shape of the group whose first block this is: which specials are born where, and which
+    // blocks are used up.
+    std::vector<ItemBlockList> ItemCreateCheck(const std::vector<GameBlock*>& PopList);
+    void SetMasterBlock(EItem item);
+    void AddServentBlock(GameBlock* block);
+    void OnEndServentMoving();
+    void EndServentMoving(GameBlock* serventBlock);
+    GameBlock* MyMasterBlock() const { return myMasterBlock.get(); }
 
     // The direction a drag of (dx, dy) screen pixels asks for, or NONE while within the range.
     static EDirection DragDirection(engine::Vector2 delta, float range);

@@ -96,6 +96,8 @@ public:
     void BombPop();
     void RegisterFloorPop();
     void RegisterJamPop();
+    // The cell starts the explosion of the special block that is popping on it.
+    void RegisterBombPop(GameBlock* block);
     void Pop() {}
 
 private:

@@ -1,5 +1,6 @@
 // Seams of the board that later work fills in: building the drop paths (then made with
 // AddEndToStartPath), the drop-direction arrows, and booster use on a tapped block.
+#include "board/GameTile.h"
 #include "board/TileManager.h"
 
 void TileManager::ConnectEndToStartTile() {}
@@ -7,3 +8,6 @@ void TileManager::ConnectEndToStartTile() {}
 void TileManager::ShowGravity() {}
 
 void TileManager::ClickBlock(GameBlock* /*block*/) {}
+
+// Until explosion rays land, a special that pops or is bombed goes off without reaching any cell.
+void GameTile::RegisterBombPop(GameBlock* /*block*/) {}

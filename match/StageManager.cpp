@@ -9,6 +9,7 @@ void StageManager::Init() {
     basicBlocks.clear();
     missionIds.clear();
     moveCount = 0;
+    PreScore = 0;
 }
 
 void StageManager::GameStart() {

@@ -26,8 +26,10 @@ public:
     int GetBlockColorCount() const;
     bool IsMissionBeing(EID id) const;
 
-    // Reports from the board and the blocks; they have no effect yet.
-    void AddScore(int score) { (void)score; }
+    int PreScore = 0;  // the score
+
+    // Reports from the board and the blocks; only the score is kept yet.
+    void AddScore(int score) { PreScore += score; }
     void ShowScoreText(int score, engine::Vector2Int matrix, EColor color) { (void)score, (void)matrix, (void)color; }
     void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value) {
         (void)id, (void)color, (void)startTransform, (void)value;

@@ -36,6 +36,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "scenes/EffectTemplates.h"
 
 namespace scenes {
 namespace {
@@ -525,6 +526,7 @@ void AddPool(GameBoardScene& s) {
         s.pool->_objectParents.emplace_back(parents.at(e.parent)->transform());
         s.pool->_amountToBuffer.push_back(e.buffer);
     }
+    AddParticleServices(*s.pool, parents.at("Effects")->transform());
 }
 
 // The window's masks: cells and what stands on them show exactly inside it; the border band, which lies

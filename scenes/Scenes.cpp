@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/BootScene.h"
+#include "scenes/EffectTemplates.h"
 #include "scenes/GameScene.h"
 #include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
@@ -13,6 +14,7 @@ void RegisterAll() {
     RegisterSharedServices();
     RegisterPresentationDemo();
     RegisterUiDemo();
+    RegisterEffectTemplates();
     RegisterGameScene();
 }
 

@@ -1,0 +1,142 @@
+// Cost of one match search: a full nine-by-nine window, and a stage of three by three screens searched in
+// play (window only) and at build time (the whole stage). Once over a plain grid (the search alone), once
+// over the built game board (cells, blocks and drop rules as the game asks them).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "blocks/BlockManager.h"
+#include "blocks/GameBlock.h"
+#include "blocks/MatchBoard.h"
+#include "blocks/MatchFinder.h"
+#include "blocks/ShapeRecognizer.h"
+#include "board/GameTile.h"
+#include "board/TileManager.h"
+#include "core/DataContainer.h"
+#include "core/DynamicObjectPool.h"
+#include "core/StageMapData.h"
+#include "match/StageManager.h"
+#include "platform/core/Log.h"
+#include "platform/math/Random.h"
+#include "platform/testing/Harness.h"
+#include "scenes/GameScene.h"
+
+namespace {
+
+class GridBoard : public MatchBoard {
+public:
+    GridBoard(int width, int height, int colours, uint64_t seed) : w_(width), h_(height), cells_(size_t(width * height)) {
+        engine::Random::InitState(seed);
+        for (auto& c : cells_) c.color = EColor(engine::Random::Range(0, colours));
+    }
+    bool HasTile(Pos p) const override { return p.x >= 0 && p.y >= 0 && p.x < w_ && p.y < h_; }
+    bool IsPreViewTile(Pos p) const override { return p.x >= 0 && p.x <= 8 && p.y >= 0 && p.y <= 8; }
+    bool IsPopAble(Pos) const override { return true; }
+    bool IsTileDropAble(Pos) const override { return false; }
+    bool IsJailed(Pos) const override { return false; }
+    bool HasNormalBlock(Pos) const override { return true; }
+    EColor BlockColor(Pos p) const override { return at(p).color; }
+    EID BlockID(Pos) const override { return EID::NORMAL; }
+    bool IsBlockDropAble(Pos) const override { return true; }
+    bool IsBlockDropAbleMaybe(Pos) const override { return false; }
+    bool IsCombine(Pos) const override { return false; }
+    bool IsMatchMark(Pos p) const override { return at(p).mark; }
+    void SetMatchMark(Pos p) override { cells_[index(p)].mark = true; }
+    int BlockCount() const override { return int(cells_.size()); }
+    std::optional<Pos> NormalBlockTile(int i) const override { return Pos{i % w_, i / w_}; }
+    void ClearMarks() {
+        for (auto& c : cells_) c.mark = false;
+    }
+
+private:
+    struct Cell {
+        EColor color = EColor::RED;
+        bool mark = false;
+    };
+    size_t index(Pos p) const { return size_t(p.y * w_ + p.x); }
+    const Cell& at(Pos p) const { return cells_[index(p)]; }
+    int w_, h_;
+    std::vector<Cell> cells_;
+};
+
+void Search(benchmark::State& state, int screens, bool isFirstSetting) {
+    GridBoard board(9 * screens, 9 * screens, int(state.range(0)), 7);
+    size_t groups = 0;
+    for (auto _ : state) {
+        board.ClearMarks();
+        MatchFinder finder(board);
+        auto found = finder.PopCheck(isFirstSetting);
+        ShapeRecognizer shapes(board);
+        for (const auto& g : found) benchmark::DoNotOptimize(shapes.ItemCreateCheck(g));
+        groups = found.size();
+    }
+    state.counters["groups"] = double(groups);
+}
+
+void BM_MatchSearch_Window9x9(benchmark::State& state) { Search(state, 1, false); }
+void BM_MatchSearch_Stage3x3Screens_InPlay(benchmark::State& state) { Search(state, 3, false); }
+void BM_MatchSearch_Stage3x3Screens_Build(benchmark::State& state) { Search(state, 3, true); }
+
+// A built game board of screens x screens, every cell NORMAL, five colours.
+struct GameBoard {
+    engine::Harness harness;
+    scenes::GameBoardScene scene;
+
+    explicit GameBoard(int screens) {
+        engine::Log::SetMinLevel(engine::LogLevel::Error);
+        engine::Random::InitState(11);
+        scenes::RegisterGameTemplates();
+        scene = scenes::BuildGameBoardScene(false);
+        engine::GameObject::Create("DataContainer")->AddComponent<DataContainer>();
+        scene.pool->Init();
+        StageMapData d;
+        d.stageNum = 1;
+        d.moveCount = 20;
+        d.mapSize = stagedata::PackMapSize(screens, screens);
+        for (EColor c : {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE})
+            d.basicBlocks.push_back(stagedata::PackKind(20, EID::NORMAL, c));
+        d.missions = {stagedata::kNoMission};
+        d.tiles.assign(size_t(81 * screens * screens), stagedata::PackTile(ETileKind::NORMAL, EDirection::DOWN));
+        d.multimapOrder = {0};
+        *DataContainer::GetInstance()->GetMapDataOrNULL(1) = d;
+        StageManager::StageNumber = 1;
+        scenes::OpenStage();
+    }
+    // Paints a few lines into the window so the search has groups to find.
+    void PaintLines() {
+        for (int y = 0; y < 9; y += 3)
+            for (int x = 0; x < 3; ++x)
+                if (GameBlock* b = scene.board->GetTileOrNull({x + y % 6, y})->NormalBlock())
+                    b->Setting(EColor::ORANGE, EID::NORMAL, 1, 0);
+    }
+};
+
+void BoardSearch(benchmark::State& state, int screens, bool isFirstSetting, bool withLines) {
+    GameBoard board(screens);
+    if (withLines) board.PaintLines();
+    BlockManager& blocks = *board.scene.blocks;
+    size_t groups = 0;
+    for (auto _ : state) {
+        blocks.ClearPopCondition();
+        blocks.PopCheck(isFirstSetting);
+        groups = blocks.PopList().size();
+    }
+    blocks.ClearPopCondition();
+    state.counters["groups"] = double(groups);
+}
+
+void BM_BoardPopCheck_Window9x9(benchmark::State& state) { BoardSearch(state, 1, false, state.range(0) != 0); }
+void BM_BoardPopCheck_Stage3x3Screens_InPlay(benchmark::State& state) { BoardSearch(state, 3, false, state.range(0) != 0); }
+void BM_BoardPopCheck_Stage3x3Screens_Build(benchmark::State& state) { BoardSearch(state, 3, true, false); }
+
+}  // namespace
+
+// The argument: 0 a settled board with no match, 1 three lines painted into the window.
+BENCHMARK(BM_BoardPopCheck_Window9x9)->Arg(0)->Arg(1);
+BENCHMARK(BM_BoardPopCheck_Stage3x3Screens_InPlay)->Arg(0)->Arg(1);
+BENCHMARK(BM_BoardPopCheck_Stage3x3Screens_Build);
+
+// The argument is the number of colours: fewer colours make bigger groups.
+BENCHMARK(BM_MatchSearch_Window9x9)->Arg(3)->Arg(5)->Arg(6);
+BENCHMARK(BM_MatchSearch_Stage3x3Screens_InPlay)->Arg(5);
+BENCHMARK(BM_MatchSearch_Stage3x3Screens_Build)->Arg(3)->Arg(5);

@@ -1,0 +1,44 @@
+#pragma once
+// The board in play as match finding sees it: the cells of TileManager and the blocks of the registry.
+#include <vector>
+
+#include "blocks/MatchBoard.h"
+#include "platform/core/Object.h"
+
+class GameBlock;
+class GameTile;
+class TileManager;
+
+class LiveMatchBoard : public MatchBoard {
+public:
+    // Without a board there are no cells, so nothing matches.
+    LiveMatchBoard(const TileManager* board, std::vector<GameBlock*> blocks);
+
+    GameBlock* BlockAt(Pos p) const;
+    std::vector<engine::Ptr<GameBlock>> BlocksAt(const std::vector<Pos>& cells) const;
+
+    bool HasTile(Pos p) const override { return TileAt(p) != nullptr; }
+    bool IsPreViewTile(Pos p) const override;
+    bool IsPopAble(Pos p) const override;
+    bool IsTileDropAble(Pos p) const override;
+    bool IsJailed(Pos p) const override;
+    bool HasNormalBlock(Pos p) const override { return BlockAt(p) != nullptr; }
+    EColor BlockColor(Pos p) const override;
+    EID BlockID(Pos p) const override;
+    bool IsBlockDropAble(Pos p) const override;
+    bool IsBlockDropAbleMaybe(Pos p) const override;
+    bool IsCombine(Pos p) const override;
+    bool IsMatchMark(Pos p) const override;
+    void SetMatchMark(Pos p) override;
+    int BlockCount() const override { return int(blocks_.size()); }
+    std::optional<Pos> NormalBlockTile(int index) const override;
+
+    // Whether the cell's top-layer block is a JAIL.
+    static bool IsJailedTile(const GameTile* tile);
+
+private:
+    GameTile* TileAt(Pos p) const;
+
+    const TileManager* board_;
+    std::vector<GameBlock*> blocks_;
+};
