@@ -50,10 +50,17 @@ const engine::Sprite* SpriteContainer::GetMissionImage(EID iD) const {
 }
 
 namespace spritenames {
-std::string Block(EID id, EColor color, int hp) {
-    return "Block_" + std::string(EnumName(id)) + "_" + std::string(EnumName(color)) + "_HP" + std::to_string(hp);
+std::string Block(EID id, EColor color) {
+    if (id == EID::COLOR_BOMB) return "Block_COLOR_BOMB";
+    return "Block_" + std::string(EnumName(id)) + "_" + std::string(EnumName(color));
+}
+std::string Obstacle(EID id, EColor color, int hp) {
+    std::string name = "Obstacle_" + std::string(EnumName(id));
+    if (color != EColor::NONE) name += "_" + std::string(EnumName(color));
+    if (hp > 0) name += "_HP" + std::to_string(hp);
+    return name;
 }
 std::string Mission(EID id) { return "Mission_" + std::string(EnumName(id)); }
-std::string TilePalette(ETileKind kind) { return "Palette_IDTILE_" + std::string(EnumName(kind)); }
-std::string GravityPalette(EDirection direction) { return "Palette_IDGRAVITY_" + std::string(EnumName(direction)); }
+std::string TilePalette(ETileKind kind) { return "Tile_" + std::string(EnumName(kind)); }
+std::string GravityPalette(EDirection direction) { return "Marker_Gravity_" + std::string(EnumName(direction)); }
 }  // namespace spritenames

@@ -41,13 +41,16 @@ public:
     const engine::Sprite* GetMissionImage(EID iD) const;
 };
 
-// Sprite names of the authored tables.
+// Sprite names of the authored tables, as the sprite manifest lists them.
 namespace spritenames {
-// "Block_<EID>_<EColor>_HP<hp>", e.g. "Block_NORMAL_RED_HP1", "Block_ICE_NONE_HP2".
-std::string Block(EID id, EColor color, int hp);
+// Plain and special blocks: "Block_<EID>_<EColor>", e.g. "Block_NORMAL_RED"; the colour bomb is "Block_COLOR_BOMB".
+std::string Block(EID id, EColor color);
+// Obstacles and board objects: "Obstacle_<EID>", with "_<EColor>" for a coloured entry and "_HP<hp>" when
+// the kind is drawn by hit points (hp 0: a single picture), e.g. "Obstacle_ICE_HP2", "Obstacle_GIFTBOX_RED".
+std::string Obstacle(EID id, EColor color, int hp);
 // "Mission_<EID>", e.g. "Mission_JAM".
 std::string Mission(EID id);
-// "Palette_IDTILE_<ETileKind>" and "Palette_IDGRAVITY_<EDirection>".
+// The editor palette's cell kinds "Tile_<ETileKind>" and drop directions "Marker_Gravity_<EDirection>".
 std::string TilePalette(ETileKind kind);
 std::string GravityPalette(EDirection direction);
 }  // namespace spritenames

@@ -37,6 +37,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/SharedServices.h"
 
 namespace scenes {
 namespace {
@@ -66,8 +67,6 @@ const engine::Sprite* SpriteNamed(const std::string& name) {
     return s;
 }
 
-// A picture that some kinds have and others not.
-const engine::Sprite* OptionalSprite(const std::string& name) { return engine::Sprites::Get(name); }
 
 // Board pictures show only inside the window's mask; the border, markers that stand beside the cells and
 // the blast visuals show everywhere.
@@ -346,56 +345,10 @@ const std::vector<PoolEntry>& PoolEntries() {
     return entries;
 }
 
-// ---- sprite tables ----
+// ---- colours of the coloured big-object parts ----
 
 constexpr EColor kBlockColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN,
                                    EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
-
-// The pictures of one colour entry: "<stem>" alone, or "<stem>_HP1", "<stem>_HP2", ... by hit point.
-std::vector<const engine::Sprite*> HpSprites(const std::string& stem) {
-    std::vector<const engine::Sprite*> out;
-    for (int hp = 1; const auto* s = OptionalSprite(stem + "_HP" + std::to_string(hp)); ++hp) out.push_back(s);
-    if (out.empty())
-        if (const auto* single = OptionalSprite(stem)) out.push_back(single);
-    return out;
-}
-
-// Obstacles and board objects: an uncoloured entry first when the kind has one, then each colour it is
-// drawn in; the first entry is what every look-up falls back to.
-void AddObstacleRows(SpriteContainer& sprites) {
-    for (const auto& [id, name] : EnumTable<EID>::entries) {
-        if (ToInt(id) <= ToInt(EID::FISH) || id == EID::RAIL || id == EID::SPECIAL_TILE) continue;
-        const std::string stem = "Obstacle_" + std::string(name);
-        std::vector<HpColorMatrix> colors;
-        if (auto plain = HpSprites(stem); !plain.empty()) colors.push_back({EColor::NONE, plain});
-        for (EColor c : {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE,
-                         EColor::NONE})
-            if (auto tinted = HpSprites(stem + "_" + std::string(EnumName(c))); !tinted.empty())
-                colors.push_back({c, tinted});
-        if (!colors.empty()) sprites.list.push_back({id, std::move(colors)});
-    }
-}
-
-void FillBoardSpriteTables(SpriteContainer& sprites) {
-    for (EID id : {EID::NORMAL, EID::HORIZONTAL, EID::VERTICAL, EID::RHOMBUS, EID::X, EID::FISH}) {
-        std::vector<HpColorMatrix> colors;
-        for (EColor c : kBlockColors)
-            colors.push_back({c, {SpriteNamed("Block_" + std::string(EnumName(id)) + "_" + std::string(EnumName(c)))}});
-        sprites.list.push_back({id, std::move(colors)});
-    }
-    sprites.list.push_back({EID::COLOR_BOMB, {{EColor::NONE, {SpriteNamed("Block_COLOR_BOMB")}}}});
-    AddObstacleRows(sprites);
-    std::vector<const engine::Sprite*> rails, specialCells;
-    for (int kind = 1; kind <= 12; ++kind) rails.push_back(SpriteNamed("Rail_" + std::to_string(kind)));
-    for (int n = 1; n <= 4; ++n) specialCells.push_back(SpriteNamed("Marker_SpecialTile_HP" + std::to_string(n)));
-    sprites.list.push_back({EID::RAIL, {{EColor::NONE, rails}}});
-    sprites.list.push_back({EID::SPECIAL_TILE, {{EColor::NONE, specialCells}}});
-    for (const auto& [id, name] : EnumTable<EID>::entries)
-        if (const auto* icon = OptionalSprite("Mission_" + std::string(name))) sprites.MissionImages.push_back({id, icon});
-    for (EColor c : kBlockColors)
-        if (const auto* icon = SpriteNamed("Mission_NORMAL_" + std::string(EnumName(c))))
-            sprites.MissionImages.push_back({EID::NORMAL, icon});
-}
 
 // ---- the scene's opening ----
 
@@ -477,7 +430,9 @@ void AddManagers(GameBoardScene& s) {
 
     GameObject* spriteHolder = GameObject::Create("SpriteContainer");
     s.sprites = spriteHolder->AddComponent<SpriteContainer>();
-    FillBoardSpriteTables(*s.sprites);
+    for (const std::string& name : FillSpriteTables(*s.sprites))
+        if (std::find(MissingSprites().begin(), MissingSprites().end(), name) == MissingSprites().end())
+            MissingSprites().push_back(name);
     s.blocks->spriteContainer = s.sprites.get();
     for (EColor c : kBlockColors)
         s.blocks->bigSideColorPartSprite.push_back(SpriteNamed("Big_BIG_SIDE_COLOR_" + std::string(EnumName(c))));

@@ -15,71 +15,69 @@ namespace {
 
 constexpr int kEffectSources = 4;
 
-const std::vector<EColor> kAllColours{EColor::RED, EColor::YELLOW, EColor::GREEN,
-                                      EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
-const std::vector<EColor> kNone{EColor::NONE};
+constexpr EColor kBlockColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN,
+                                   EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
 
-const engine::Sprite* Find(const std::string& name, std::vector<std::string>& missing) {
+// A picture the tables need; a missing one is named in the result.
+const engine::Sprite* Required(const std::string& name, std::vector<std::string>& missing) {
     const engine::Sprite* s = engine::Sprites::Get(name);
     if (!s) missing.push_back(name);
     return s;
 }
 
-}  // namespace
-
-const std::vector<SpriteRow>& SpriteRows() {
-    static const std::vector<SpriteRow> rows{
-        {EID::NORMAL, kAllColours, 1},          {EID::HORIZONTAL, kAllColours, 1},
-        {EID::VERTICAL, kAllColours, 1},        {EID::RHOMBUS, kAllColours, 1},
-        {EID::X, kAllColours, 1},               {EID::FISH, kAllColours, 1},
-        {EID::COLOR_BOMB, kNone, 1},            {EID::TIMEBOMB_ICE, kAllColours, 1},
-        {EID::TIMEBOMB_LAVA, kAllColours, 1},   {EID::GIFTBOX, kAllColours, 1},
-        {EID::CHAMELEON, kAllColours, 1},       {EID::BOX_COLOR, kAllColours, 1},
-        {EID::GLASS_COLOR, kAllColours, 1},     {EID::BIG_SIDE_COLOR, kAllColours, 1},
-        {EID::TURN_BOX, {EColor::RED, EColor::NONE}, 1},
-        {EID::BOX, kNone, 3},                   {EID::OAK, kNone, 3},
-        {EID::ICE, kNone, 2},                   {EID::LAVA, kNone, 2},
-        {EID::BANDAGE, kNone, 4},               {EID::SHIELD, kNone, 2},
-        {EID::GOLD, kNone, 2},                  {EID::TABLET_FLOOR, kNone, 2},
-        {EID::CLAM, kNone, 2},                  {EID::RELIC_IN_INVISIBLE_BOX, kNone, 2},
-        {EID::JAM, kNone, 1},                   {EID::JAIL, kNone, 1},
-        {EID::METAL_BOX, kNone, 1},             {EID::ACTINIARIA, kNone, 1},
-        {EID::INVISIBLE_BOX, kNone, 1},         {EID::GEAR_CORE, kNone, 1},
-        {EID::DROP_RELIC1, kNone, 1},           {EID::DROP_RELIC2, kNone, 1},
-        {EID::DROP_RELIC3, kNone, 1},           {EID::BLANK, kNone, 1},
-        {EID::TARGET_RELIC, kNone, 1},          {EID::BARRICADE, kNone, 1},
-        {EID::TUNNEL_ENTRANCE, kNone, 1},       {EID::TUNNEL_EXIT, kNone, 1},
-        {EID::BIG_SIDE, kNone, 1},              {EID::BIG_SIDE_DIRECTION, kNone, 1},
-        {EID::GEAR, kNone, 1},                  {EID::SPECIAL_TILE, kNone, 4},
-        {EID::RAIL, kNone, 12},                 {EID::RAIL_COVER, kNone, 6},
-        {EID::TABLET, kNone, 5},
-    };
-    return rows;
+// The pictures of one colour entry: the single picture, or one per hit point from 1 up.
+std::vector<const engine::Sprite*> HpSprites(EID id, EColor color) {
+    std::vector<const engine::Sprite*> out;
+    for (int hp = 1; const auto* s = engine::Sprites::Get(spritenames::Obstacle(id, color, hp)); ++hp) out.push_back(s);
+    if (out.empty())
+        if (const auto* single = engine::Sprites::Get(spritenames::Obstacle(id, color, 0))) out.push_back(single);
+    return out;
 }
+
+// Obstacles and board objects: an uncoloured entry first when the kind has one, then each colour it is
+// drawn in; the first entry is what every look-up falls back to.
+void AddObstacleRows(SpriteContainer& c) {
+    for (const auto& [id, name] : EnumTable<EID>::entries) {
+        if (ToInt(id) <= ToInt(EID::FISH) || id == EID::RAIL || id == EID::SPECIAL_TILE) continue;
+        std::vector<HpColorMatrix> colors;
+        if (auto plain = HpSprites(id, EColor::NONE); !plain.empty()) colors.push_back({EColor::NONE, plain});
+        for (EColor color : kBlockColors)
+            if (auto tinted = HpSprites(id, color); !tinted.empty()) colors.push_back({color, tinted});
+        if (!colors.empty()) c.list.push_back({id, std::move(colors)});
+    }
+}
+
+}  // namespace
 
 std::vector<std::string> FillSpriteTables(SpriteContainer& c) {
     std::vector<std::string> missing;
     c.list.clear();
     c.exceptions.clear();
     c.MissionImages.clear();
-    for (const SpriteRow& row : SpriteRows()) {
-        BlockSpriteInfo info{row.id, {}};
-        for (EColor color : row.colors) {
-            HpColorMatrix entry{color, {}};
-            for (int hp = 1; hp <= row.hpCount; ++hp) entry.hp.push_back(Find(spritenames::Block(row.id, color, hp), missing));
-            info.colors.push_back(std::move(entry));
-        }
-        c.list.push_back(std::move(info));
-        // Mission icons are optional: without one the kind's block picture serves.
-        if (const engine::Sprite* icon = engine::Sprites::Get(spritenames::Mission(row.id)))
-            c.MissionImages.push_back({row.id, icon});
+    for (EID id : {EID::NORMAL, EID::HORIZONTAL, EID::VERTICAL, EID::RHOMBUS, EID::X, EID::FISH}) {
+        std::vector<HpColorMatrix> colors;
+        for (EColor color : kBlockColors) colors.push_back({color, {Required(spritenames::Block(id, color), missing)}});
+        c.list.push_back({id, std::move(colors)});
     }
+    c.list.push_back({EID::COLOR_BOMB, {{EColor::NONE, {Required(spritenames::Block(EID::COLOR_BOMB, EColor::NONE), missing)}}}});
+    AddObstacleRows(c);
+    std::vector<const engine::Sprite*> rails, specialCells;
+    for (int kind = 1; kind <= 12; ++kind) rails.push_back(Required("Rail_" + std::to_string(kind), missing));
+    for (int n = 1; n <= 4; ++n) specialCells.push_back(Required("Marker_SpecialTile_HP" + std::to_string(n), missing));
+    c.list.push_back({EID::RAIL, {{EColor::NONE, rails}}});
+    c.list.push_back({EID::SPECIAL_TILE, {{EColor::NONE, specialCells}}});
+    // Mission icons are optional: without one the kind's block picture serves.
+    for (const auto& [id, name] : EnumTable<EID>::entries)
+        if (const auto* icon = engine::Sprites::Get(spritenames::Mission(id))) c.MissionImages.push_back({id, icon});
+
     ExceptionSpriteInfo tiles{ExceptionList::IDTILE, {}};
-    for (const auto& [kind, name] : EnumTable<ETileKind>::entries)
-        tiles.colors.push_back({static_cast<EColor>(ToInt(kind)), {Find(spritenames::TilePalette(kind), missing)}});
+    for (const auto& [kind, name] : EnumTable<ETileKind>::entries) {
+        const engine::Sprite* s = kind == ETileKind::VOID ? nullptr : Required(spritenames::TilePalette(kind), missing);
+        tiles.colors.push_back({static_cast<EColor>(ToInt(kind)), {s}});
+    }
     ExceptionSpriteInfo gravity{ExceptionList::IDGRAVITY, {}};
     for (EDirection d : {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN})
-        gravity.colors.push_back({static_cast<EColor>(ToInt(d)), {Find(spritenames::GravityPalette(d), missing)}});
+        gravity.colors.push_back({static_cast<EColor>(ToInt(d)), {Required(spritenames::GravityPalette(d), missing)}});
     c.exceptions = {std::move(tiles), std::move(gravity)};
     return missing;
 }

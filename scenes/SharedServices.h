@@ -24,15 +24,10 @@ void AddKeptServices(engine::GameObject& kept);
 // "Sounds/Music_Map" (0) and "Sounds/Music_Stage" (1).
 void SetUpSound(engine::GameObject& root, SoundManager& sound);
 
-// What the sprite tables hold for one kind: its colours and how many hit-point pictures each has.
-struct SpriteRow {
-    EID id;
-    std::vector<EColor> colors;
-    int hpCount;
-};
-const std::vector<SpriteRow>& SpriteRows();
-// Fills the tables from the sprite registry under the names of spritenames (core/SpriteContainer.h);
-// a missing picture stays empty. Returns the names that were missing.
+// Fills the sprite tables from the sprite registry under the names of spritenames (core/SpriteContainer.h):
+// plain and special blocks in six colours, every obstacle kind with the colours and hit points the manifest
+// draws it in, rails, special-cell markers, mission icons and the editor palette. Returns the names of
+// pictures the tables need that the registry lacks; their entries stay empty.
 std::vector<std::string> FillSpriteTables(SpriteContainer& container);
 
 }  // namespace scenes

@@ -49,7 +49,9 @@ TEST(AuthoredStagesTest, BuildWholeAndClean) {
         for (const auto& ref : board.Tiles()) {
             GameTile* t = ref.get();
             const bool playable = t->TileKind() != ETileKind::VOID && t->TileKind() != ETileKind::LADDER;
-            if (playable && !keptEmpty.count(t->Matrix())) EXPECT_NE(t->NormalBlock(), nullptr) << t->Matrix();
+            if (playable && !keptEmpty.count(t->Matrix())) {
+                EXPECT_NE(t->NormalBlock(), nullptr) << t->Matrix();
+            }
         }
         for (GameBlock* b : w.scene.blocks->Blocks()) {
             ASSERT_NE(b->Tile(), nullptr) << EnumName(b->ID());

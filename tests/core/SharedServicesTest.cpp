@@ -31,23 +31,36 @@ TEST(SharedServicesTest, SpriteTablesFindPicturesByNameAndLeaveMissingOnesEmpty)
     engine::Harness h;
     engine::Sprites::Clear();
     engine::Sprite red;
-    red.name = spritenames::Block(EID::BOX, EColor::NONE, 1);
+    red.name = spritenames::Obstacle(EID::BOX, EColor::NONE, 1);
     const engine::Sprite* box1 = engine::Sprites::Add(red);
-    red.name = spritenames::Block(EID::BOX, EColor::NONE, 3);
-    const engine::Sprite* box3 = engine::Sprites::Add(red);
-    red.name = spritenames::Block(EID::NORMAL, EColor::BLUE, 1);
+    red.name = spritenames::Obstacle(EID::BOX, EColor::NONE, 2);
+    const engine::Sprite* box2 = engine::Sprites::Add(red);
+    red.name = spritenames::Block(EID::NORMAL, EColor::BLUE);
     const engine::Sprite* blue = engine::Sprites::Add(red);
 
     auto* c = engine::GameObject::Create("SpriteContainer")->AddComponent<SpriteContainer>();
     const auto missing = scenes::FillSpriteTables(*c);
     EXPECT_EQ(c->GetSpriteOrNull(EID::BOX, EColor::NONE, 1), box1);
-    EXPECT_EQ(c->GetSpriteOrNull(EID::BOX, EColor::NONE, 3), box3);
-    EXPECT_EQ(c->GetSpriteOrNull(EID::BOX, EColor::NONE, 2), nullptr);  // its own entry, drawn later
+    EXPECT_EQ(c->GetSpriteOrNull(EID::BOX, EColor::NONE, 2), box2);
     EXPECT_EQ(c->GetSpriteOrNull(EID::NORMAL, EColor::BLUE, 1), blue);
     EXPECT_EQ(c->GetSpriteOrNull(EID::NORMAL, EColor::RED, 1), nullptr);
     EXPECT_EQ(c->GetMissionImage(EID::BOX), box1);
-    EXPECT_NE(std::find(missing.begin(), missing.end(), "Block_ICE_NONE_HP2"), missing.end());
-    EXPECT_NE(std::find(missing.begin(), missing.end(), "Palette_IDTILE_LADDER"), missing.end());
-    EXPECT_EQ(std::find(missing.begin(), missing.end(), "Block_BOX_NONE_HP1"), missing.end());
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "Block_NORMAL_RED"), missing.end());
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "Tile_LADDER"), missing.end());
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "Block_NORMAL_BLUE"), missing.end());
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "Tile_VOID"), missing.end());  // void cells have no picture
+    engine::Sprites::Clear();
+}
+
+TEST(SharedServicesTest, TheGamesSpriteManifestFillsEveryTableEntry) {
+    engine::Harness h;
+    engine::Sprites::Clear();
+    ASSERT_TRUE(engine::Sprites::LoadManifest("Sprites/manifest"));
+    auto* c = engine::GameObject::Create("SpriteContainer")->AddComponent<SpriteContainer>();
+    const auto missing = scenes::FillSpriteTables(*c);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing, e.g. " << missing.front();
+    EXPECT_NE(c->GetSpriteOrNull(EID::ICE, EColor::NONE, 3), nullptr);
+    EXPECT_NE(c->GetSpriteOrNull(EID::GIFTBOX, EColor::BLUE, 1), nullptr);
+    EXPECT_NE(c->GetSpriteOrNull(ExceptionList::IDTILE, static_cast<EColor>(ToInt(ETileKind::START)), 1), nullptr);
     engine::Sprites::Clear();
 }

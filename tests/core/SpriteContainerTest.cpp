@@ -48,8 +48,10 @@ TEST(SpriteContainerTest, LookUpsFallBackToTheFirstSpriteOfTheFirstRow) {
     EXPECT_EQ(c->GetMissionImage(EID::BOX), &r1);
     EXPECT_EQ(c->GetMissionImage(EID::JAM), nullptr);
 
-    EXPECT_EQ(spritenames::Block(EID::NORMAL, EColor::RED, 1), "Block_NORMAL_RED_HP1");
-    EXPECT_EQ(spritenames::Block(EID::ICE, EColor::NONE, 2), "Block_ICE_NONE_HP2");
+    EXPECT_EQ(spritenames::Block(EID::NORMAL, EColor::RED), "Block_NORMAL_RED");
+    EXPECT_EQ(spritenames::Block(EID::COLOR_BOMB, EColor::NONE), "Block_COLOR_BOMB");
+    EXPECT_EQ(spritenames::Obstacle(EID::ICE, EColor::NONE, 2), "Obstacle_ICE_HP2");
+    EXPECT_EQ(spritenames::Obstacle(EID::GIFTBOX, EColor::RED, 0), "Obstacle_GIFTBOX_RED");
     EXPECT_EQ(spritenames::Mission(EID::DROP_RELIC1), "Mission_DROP_RELIC1");
-    EXPECT_EQ(spritenames::GravityPalette(EDirection::LEFT), "Palette_IDGRAVITY_LEFT");
+    EXPECT_EQ(spritenames::GravityPalette(EDirection::LEFT), "Marker_Gravity_LEFT");
 }
