@@ -97,7 +97,11 @@ std::optional<std::string> SafeFile::Read(const std::filesystem::path& path) {
 bool SafeFile::Replace(const std::filesystem::path& path, std::string_view text, std::string& error,
                        const std::filesystem::path* keepPrevious) {
     const std::filesystem::path dir = path.parent_path();
-    std::string pattern = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+    // Appended piecewise: GCC 12 warns falsely (-Wrestrict) on "." + string + "..." at -O2.
+    std::string leaf = ".";
+    leaf += path.filename().string();
+    leaf += ".XXXXXX";
+    std::string pattern = (dir / leaf).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
