@@ -35,20 +35,9 @@ bool ReadRow(const Json& j, ObstacleData& row, const std::string& where) {
 }  // namespace
 
 bool FromJson(const Json& j, ObstacleDataList& list, std::string_view source) {
-    if (!j.is_object() || !j.contains("obstacleDatas") || !j["obstacleDatas"].is_array()) {
-        engine::Debug::LogError(source, ": missing array 'obstacleDatas'");
-        return false;
-    }
-    int index = 0;
-    for (const auto& rowJson : j["obstacleDatas"]) {
-        const std::string where = engine::Str(source, " row ", index++);
-        ObstacleData row;
-        if (!rowJson.is_object() || !ReadRow(rowJson, row, where)) {
-            engine::Debug::LogError(where, ": row left out");
-            continue;
-        }
-        list.obstacleDatas.push_back(std::move(row));
-    }
+    const Json* rows = engine::json::ArrayField(j, "obstacleDatas", source);
+    if (!rows) return false;
+    engine::json::ReadRows(*rows, source, "row", list.obstacleDatas, ReadRow);
     return true;
 }
 

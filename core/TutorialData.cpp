@@ -7,14 +7,6 @@ using engine::json::ReadField;
 
 namespace {
 
-const Json* Rows(const Json& j, const char* key, std::string_view source) {
-    if (!j.is_object() || !j.contains(key) || !j[key].is_array()) {
-        engine::Debug::LogError(source, ": missing array '", key, "'");
-        return nullptr;
-    }
-    return &j[key];
-}
-
 // A missing field keeps its default; one of the wrong type fails the row.
 template <class T>
 bool Optional(const Json& j, const char* key, T& out, const std::string& where) {
@@ -60,35 +52,19 @@ bool ReadChapter(const Json& j, PracticeTutorialData& c, const std::string& wher
 }  // namespace
 
 bool FromJson(const Json& j, TutoDataList& list, std::string_view source) {
-    const Json* rows = Rows(j, "tutoDatas", source);
+    const Json* rows = engine::json::ArrayField(j, "tutoDatas", source);
     if (!rows) return false;
-    int index = 0;
-    for (const auto& r : *rows) {
-        const std::string where = engine::Str(source, " row ", index++);
-        TutoData t;
-        const bool ok = r.is_object() && ReadField(r, "id", t.id, where, true) && ReadField(r, "stage", t.stage, where, true);
-        if (!ok || t.id < 0 || t.stage < 1) {
-            engine::Debug::LogError(where, ": row left out");
-            continue;
-        }
-        list.tutoDatas.push_back(t);
-    }
+    engine::json::ReadRows(*rows, source, "row", list.tutoDatas, [](const Json& r, TutoData& t, const std::string& where) {
+        return ReadField(r, "id", t.id, where, true) && ReadField(r, "stage", t.stage, where, true) && t.id >= 0 &&
+               t.stage >= 1;
+    });
     return true;
 }
 
 bool FromJson(const Json& j, PracticeTutorialDataList& list, std::string_view source) {
-    const Json* rows = Rows(j, "pracTutoDatas", source);
+    const Json* rows = engine::json::ArrayField(j, "pracTutoDatas", source);
     if (!rows) return false;
-    int index = 0;
-    for (const auto& r : *rows) {
-        const std::string where = engine::Str(source, " chapter ", index++);
-        PracticeTutorialData c;
-        if (!r.is_object() || !ReadChapter(r, c, where)) {
-            engine::Debug::LogError(where, ": chapter left out");
-            continue;
-        }
-        list.pracTutoDatas.push_back(std::move(c));
-    }
+    engine::json::ReadRows(*rows, source, "chapter", list.pracTutoDatas, ReadChapter);
     return true;
 }
 

@@ -2,40 +2,41 @@
 
 namespace engine {
 
-void Material::SetFloat(std::string_view name, float value) {
-    for (auto& [n, v] : floats_)
-        if (n == name) {
-            v = value;
-            return;
-        }
-    floats_.emplace_back(std::string(name), value);
+namespace {
+// Named parameters are few per material; a list keeps them in the order they were first set.
+template <class V>
+V* FindNamed(std::vector<std::pair<std::string, V>>& list, std::string_view name) {
+    for (auto& [n, v] : list)
+        if (n == name) return &v;
+    return nullptr;
 }
+template <class V>
+const V* FindNamed(const std::vector<std::pair<std::string, V>>& list, std::string_view name) {
+    return FindNamed(const_cast<std::vector<std::pair<std::string, V>>&>(list), name);
+}
+template <class V>
+void SetNamed(std::vector<std::pair<std::string, V>>& list, std::string_view name, V value) {
+    if (V* v = FindNamed(list, name))
+        *v = value;
+    else
+        list.emplace_back(std::string(name), value);
+}
+}  // namespace
+
+void Material::SetFloat(std::string_view name, float value) { SetNamed(floats_, name, value); }
 
 float Material::GetFloat(std::string_view name, float defaultValue) const {
-    for (auto& [n, v] : floats_)
-        if (n == name) return v;
-    return defaultValue;
+    const float* v = FindNamed(floats_, name);
+    return v ? *v : defaultValue;
 }
 
-bool Material::HasFloat(std::string_view name) const {
-    for (auto& [n, v] : floats_)
-        if (n == name) return true;
-    return false;
-}
+bool Material::HasFloat(std::string_view name) const { return FindNamed(floats_, name) != nullptr; }
 
-void Material::SetColor(std::string_view name, Color value) {
-    for (auto& [n, v] : colors_)
-        if (n == name) {
-            v = value;
-            return;
-        }
-    colors_.emplace_back(std::string(name), value);
-}
+void Material::SetColor(std::string_view name, Color value) { SetNamed(colors_, name, value); }
 
 Color Material::GetColor(std::string_view name, Color defaultValue) const {
-    for (auto& [n, v] : colors_)
-        if (n == name) return v;
-    return defaultValue;
+    const Color* v = FindNamed(colors_, name);
+    return v ? *v : defaultValue;
 }
 
 Material::TextureSlot& Material::slot(std::string_view name) {

@@ -11,4 +11,13 @@ std::optional<Json> Parse(std::string_view text, std::string_view source) {
     }
 }
 
+const Json* ArrayField(const Json& j, std::string_view key, std::string_view source) {
+    const std::string k(key);
+    if (!j.is_object() || !j.contains(k) || !j[k].is_array()) {
+        Debug::LogError(source, ": missing array '", key, "'");
+        return nullptr;
+    }
+    return &j[k];
+}
+
 }  // namespace engine::json

@@ -53,6 +53,25 @@ bool ReadField(const Json& j, std::string_view key, T& out, std::string_view sou
     }
 }
 
+// The array j[key]; null, with a log line naming source, when j holds no such array.
+const Json* ArrayField(const Json& j, std::string_view key, std::string_view source);
+
+// Reads each element of rows with read(element, row, where), where naming the element as
+// "<source> <label> <n>"; an element that is no object or fails to read is left out with a log line.
+template <class Row, class Read>
+void ReadRows(const Json& rows, std::string_view source, std::string_view label, std::vector<Row>& out, Read&& read) {
+    int index = 0;
+    for (const auto& element : rows) {
+        const std::string where = Str(source, " ", label, " ", index++);
+        Row row{};
+        if (!element.is_object() || !read(element, row, where)) {
+            Debug::LogError(where, ": ", label, " left out");
+            continue;
+        }
+        out.push_back(std::move(row));
+    }
+}
+
 inline std::string Write(const Json& j) { return j.dump(); }
 
 }  // namespace engine::json
