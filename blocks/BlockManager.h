@@ -2,9 +2,11 @@
 // The registry and factory of every live block of the stage in play, and the answers the board and the
 // match flow ask of them.
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "blocks/HintInfo.h"
 #include "core/BlockInfo.h"
 #include "core/BlockProperty.h"
 #include "core/Enums.h"
@@ -121,7 +123,8 @@ public:
 
     // ---- colour bombs and hint search ----
     void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam);
-    bool HintCheck();
+    // The swap the hint recommends, or nothing when the window holds no move.
+    std::optional<HintInfo> HintCheck() const;
 
 private:
     void FillKindTable();

@@ -86,3 +86,10 @@ bool MatchFinder::NormalPopCheck(const Group& floodBlocks, bool isFirstSetting) 
     }
     return false;
 }
+
+std::optional<MatchFinder::Group> MatchFinder::GroupAt(Pos p) {
+    if (!board_.HasTile(p) || !board_.HasNormalBlock(p) || !IsSeed(p, false)) return std::nullopt;
+    Group group = Flood(p, false);
+    if (group.size() < 3 || !NormalPopCheck(group, false)) return std::nullopt;
+    return group;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Finds the matched groups on the board: same-coloured blocks joined through their four neighbours
 // that hold a straight line of three or more. Works on cell positions so drawn boards can test it.
+#include <optional>
 #include <vector>
 
 #include "blocks/MatchBoard.h"
@@ -19,6 +20,9 @@ public:
 
     // The straight-run test of one group.
     bool NormalPopCheck(const Group& floodBlocks, bool isFirstSetting) const;
+
+    // The group of the on-screen window that p would seed and pop, or nothing.
+    std::optional<Group> GroupAt(Pos p);
 
 private:
     bool PassesWindow(Pos p, bool isFirstSetting) const { return isFirstSetting || board_.IsPreViewTile(p); }

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kMaxRecolourings = 2700;
-constexpr int kMaxBuildArrangements = 1002;
 constexpr int kVoidDown = 31;  // what the editor writes for cells that are not part of the board
 
 constexpr EDirection kLinkOrder[] = {EDirection::UP,      EDirection::LEFT,     EDirection::RIGHT,
@@ -160,39 +159,6 @@ void TileManager::RemoveReadyMatches() {
     }
 }
 
-void TileManager::ShuffleOnBuild() {
-    auto* manager = BlockManager::GetInstance();
-    if (!manager) return;
-    std::vector<std::pair<GameBlock*, GameTile*>> placed;
-    for (int attempt = 0; attempt < kMaxBuildArrangements; ++attempt) {
-        std::vector<GameBlock*> shuffled;
-        std::vector<GameTile*> free;
-        for (const TileRef& ref : boardOrder) {
-            GameTile* cell = ref.get();
-            if (!cell || !IsPreViewTile(cell) || !cell->IsSwapAble(EDirection::NONE) || !cell->IsPopAble()) continue;
-            GameBlock* b = cell->NormalBlock();
-            if (!b || b->ID() != EID::NORMAL) continue;
-            shuffled.push_back(b);
-            free.push_back(cell);
-        }
-        placed.clear();
-        for (GameBlock* b : shuffled) {
-            const int pick = engine::Random::Range(0, int(free.size()));
-            GameTile* to = free[size_t(pick)];
-            b->SetTile(to);
-            placed.emplace_back(b, to);
-            free.erase(free.begin() + pick);
-        }
-        const bool failed = !IsAbleToMatchWhenSwap() || manager->PopCheck(false);
-        manager->ClearPopCondition();
-        if (!failed) break;
-    }
-    for (auto& [b, to] : placed) {
-        b->SetTile(to);
-        b->SetPosition();
-    }
-}
-
 void TileManager::RelicException() {
     auto* stage = StageManager::GetInstance();
     if (!stage) return;
@@ -256,7 +222,7 @@ bool TileManager::IsJamTiles(const std::vector<GameBlock*>& blocks) const {
 
 bool TileManager::IsAbleToMatchWhenSwap() const {
     auto* blocks = BlockManager::GetInstance();
-    return blocks && blocks->HintCheck();
+    return blocks && blocks->HintCheck().has_value();
 }
 
 // ---- board-wide resets ----

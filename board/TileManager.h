@@ -73,6 +73,11 @@ public:
     const std::vector<TileRef>& Tiles() const { return boardOrder; }
     size_t TileCount() const { return boardOrder.size(); }
 
+    // ---- shuffles ----
+    // Starts the timed shuffle of the window; ShuffleOn stays true until the blocks have slid.
+    void SetShuffleTile();
+    void ShuffleTest();
+
     // ---- board-wide resets ----
     void TileBombEnd();
     void ClearBombCondition();
@@ -149,6 +154,13 @@ private:
     void LinkTiles();
     void RemoveReadyMatches();
     void ShuffleOnBuild();
+    // A cell whose plain block a shuffle deals again.
+    bool IsShuffledCell(const GameTile* cell) const;
+    // One random arrangement of the window's plain blocks (placed on their new cells, not moved on
+    // screen); true when it offers a move and holds no ready match.
+    using Placement = std::pair<engine::Ptr<GameBlock>, TileRef>;
+    bool Arrange(std::vector<Placement>& destinations);
+    engine::Routine ShuffleRoutine();
     void PlaceArrow(GameTile& cell, float downOffset);
 
     // Stage objects.

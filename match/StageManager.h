@@ -41,6 +41,10 @@ public:
     bool IsTutorialActive() const { return false; }
     void TutorialConditionClear(ETutorialCondition condition) { (void)condition; }
 
+    // ---- results ----
+    // No shuffle made the board playable: the stage is lost.
+    void GameOver();
+
 private:
     struct SpawnEntry {
         BlockInfo info;
