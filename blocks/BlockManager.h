@@ -1,6 +1,8 @@
 #pragma once
 // The registry and factory of every live block of the stage in play, and the answers the board and the
 // match flow ask of them.
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -126,7 +128,22 @@ public:
     // The swap the hint recommends, or nothing when the window holds no move.
     std::optional<HintInfo> HintCheck() const;
 
+    // ---- the stage end ----
+    // Sets the colour bombs in view off, then every line and area bomb; then clearBombsEnd.
+    void ShowClearBomb();
+    // One bonus missile from a scene position to a random plain block in view, which becomes a line bomb.
+    void CreateChangeBlockMissile(engine::Vector3 startPosition);
+    // A random uncovered plain block in view becomes a special of the kind.
+    void SetBlockToItem(EID ID);
+    void DestroyInvisibleBox();
+    // The match's hand-over once the clear bombs have gone off (it resolves the blasts).
+    std::function<void()> clearBombsEnd;
+
 private:
+    std::vector<GameBlock*> BlocksInView(std::initializer_list<EID> ids) const;
+    engine::Routine ClearBombRoutine();
+    // The colour bomb on the cell goes off with a plain block of the colour.
+    void FireColourBomb(GameTile* cell, EColor color);
     void FillKindTable();
     void FillCombineTable();
     void FillBigObjectTables();
