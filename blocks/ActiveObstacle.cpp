@@ -10,11 +10,9 @@
 #include "board/GameTile.h"
 #include "board/TileManager.h"
 #include "core/AnimationManager.h"
-#include "core/DataContainer.h"
 #include "core/ObstacleCounters.h"
 #include "core/ParticleManager.h"
 #include "core/SoundManager.h"
-#include "core/StageMapData.h"
 #include "match/StageManager.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
@@ -335,21 +333,14 @@ void BlockManager::ExplodeLavaBomb(GameBlock* bomb) {
 
 // ---- relic cooldowns ----
 
+// A relic's cool-down runs down while fewer of its kind stand than half its mission's remaining count.
 void BlockManager::RelicCountCheck() {
-    auto* data = DataContainer::GetInstance();
     auto* stage = StageManager::GetInstance();
-    const StageMapData* record =
-        data ? data->GetMapDataOrNULL(stage && stage->isEditorMode ? -1 : StageManager::StageNumber) : nullptr;
-    auto wanted = [record](EID relic) {
-        int count = 0;
-        if (record)
-            for (const auto& m : stagedata::Missions(*record))
-                if (m.id == relic) count = m.amount;
-        return std::max(1, count / 2);
+    auto countDown = [&](int& coolTime, EID relic) {
+        if (coolTime <= 0) return;
+        const int wanted = std::max(1, (stage ? stage->GetMissionCount(relic) : 0) / 2);
+        if (int(GetBlocksToUseID(relic).size()) < wanted) --coolTime;
     };
-    auto check = [&](int& coolTime, EID relic) {
-        if (coolTime > 0 && int(GetBlocksToUseID(relic).size()) < wanted(relic)) --coolTime;
-    };
-    check(RelicCoolTime1, EID::DROP_RELIC1);
-    check(RelicCoolTime2, EID::DROP_RELIC2);
+    countDown(RelicCoolTime1, EID::DROP_RELIC1);
+    countDown(RelicCoolTime2, EID::DROP_RELIC2);
 }

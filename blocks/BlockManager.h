@@ -118,6 +118,9 @@ public:
     GameBlock* FirstBlock() const { return firstBlock.get(); }
     GameBlock* SecondBlock() const { return secondBlock.get(); }
     ECombine CombineOf(int swapValueSum) const;
+    void ActiveCombine();
+    // Forgets the swapped pair.
+    void ClearSwapBlock();
 
     // ---- match finding and popping ----
     // Gathers the matched groups into popList; true when any was added.
