@@ -122,9 +122,15 @@ public:
     GameBlock* FirstBlock() const { return firstBlock.get(); }
     GameBlock* SecondBlock() const { return secondBlock.get(); }
     ECombine CombineOf(int swapValueSum) const;
+    // Whether the swapped pair combines; `combine` takes what it makes.
+    bool IsCombineBlocks();
     void ActiveCombine();
+    // Both swap movements have ended and the pair is known.
+    bool IsSwapEnd() const;
     // Forgets the swapped pair.
     void ClearSwapBlock();
+    // Swaps the pair back (a swap that neither combines nor matches); no move is spent.
+    void ReverseSwap();
 
     // ---- match finding and popping ----
     // Gathers the matched groups into popList; true when any was added.

@@ -15,3 +15,19 @@ void BlockManager::ClearSwapBlock() {
     firstBlock.reset();
     secondBlock.reset();
 }
+
+// Until combinations land, a swapped pair never combines.
+bool BlockManager::IsCombineBlocks() { return false; }
+
+bool BlockManager::IsSwapEnd() const { return swapCount == 0 && firstBlock && secondBlock; }
+
+void BlockManager::ReverseSwap() {
+    GameBlock* first = firstBlock.get();
+    GameBlock* second = secondBlock.get();
+    if (!first || !second) return;
+    GameTile* firstCell = first->Tile();
+    GameTile* secondCell = second->Tile();
+    first->Swap(secondCell);
+    second->Swap(firstCell);
+    ClearSwapBlock();
+}

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -114,7 +115,11 @@ engine::Transform* GameUI::GetMoveCountTransform() const { return moveCountText 
 
 engine::Vector3 GameUI::ToWorld(const engine::Transform* displayElement) {
     if (!displayElement) return {};
-    const engine::Vector3 screen = displayElement->position();
+    engine::Vector3 screen = displayElement->position();
+    if (auto* rect = displayElement->gameObject()->GetComponent<engine::ui::RectTransform>()) {
+        const auto corners = rect->GetWorldCorners();
+        screen = (corners[0] + corners[2]) * 0.5f;
+    }
     auto* camera = engine::Camera::main();
     if (!camera) return screen;
     engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 10.f});

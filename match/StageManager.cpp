@@ -15,6 +15,12 @@ void StageManager::Init() {
     VictoryPopupShow = false;
     GameClear = false;
     IsShowFiveCount = false;
+    movesPlayed = 0;
+    collectIDs = {EID::NORMAL,         EID::GOLD,          EID::ACTINIARIA,   EID::BIG_SIDE,
+                  EID::BIG_SIDE_COLOR, EID::CLAM,          EID::DROP_RELIC1,  EID::DROP_RELIC2,
+                  EID::DROP_RELIC3,    EID::GIFTBOX,       EID::GLASS_COLOR,  EID::RELIC_IN_INVISIBLE_BOX,
+                  EID::TABLET,         EID::TIMEBOMB_ICE,  EID::TIMEBOMB_LAVA, EID::TURN_BOX};
+    WireStageEnd();
 }
 
 void StageManager::GameStart() {
@@ -40,11 +46,14 @@ void StageManager::GameStart() {
     PreMoveCount = stageInfo.moveCount;
     uiMissionCounts.clear();
     for (const MissionKind& mission : stageInfo.GetMissions()) uiMissionCounts.push_back(mission.count);
+    SetUI();
 }
 
 void StageManager::Move() {
     --PreMoveCount;
+    ++movesPlayed;
     if (auto* board = TileManager::GetInstance()) board->SetDropRelicCount(board->GetDropRelicCount() + 1);
+    SetUI();
 }
 
 int StageManager::GetMissionCount(EID id) const {
@@ -68,12 +77,4 @@ bool StageManager::IsMissionClear(EID id) const {
 bool StageManager::IsStageClear() const {
     const auto& missions = stageInfo.GetMissions();
     return std::all_of(missions.begin(), missions.end(), [](const MissionKind& m) { return m.IsDone(); });
-}
-
-void StageManager::CollectMission(EID id, EColor color, engine::Transform* /*startTransform*/, int /*value*/) {
-    for (MissionKind& mission : stageInfo.GetMissions()) {
-        if (mission.ID != id || (id == EID::NORMAL && mission.color != color)) continue;
-        if (mission.count > 0) --mission.count;
-        return;
-    }
 }

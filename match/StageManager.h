@@ -2,6 +2,7 @@
 // The stage in play: its record turned into moves, spawn mix and missions, the score thresholds of the
 // stars, the combo count, and the reports that board and block code send up (points, collected mission
 // objects, the tutorial questions). Popups, the display and the stage end are not built yet.
+#include <functional>
 #include <vector>
 
 #include "core/BlockInfo.h"
@@ -66,8 +67,8 @@ public:
     bool IsStageClear() const;
 
     // ---- reports from the board and the blocks ----
-    void AddScore(int score) { PreScore += score; }
-    void ShowScoreText(int score, engine::Vector2Int matrix, EColor color) { (void)score, (void)matrix, (void)color; }
+    void AddScore(int score);
+    void ShowScoreText(int score, engine::Vector2Int matrix, EColor color);
     // An object of a mission's kind left the board: the first matching mission counts it.
     void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value);
     bool IsSwapAbleInTuto(engine::Vector2Int position, EDirection direction) const {
@@ -80,6 +81,69 @@ public:
     // ---- results ----
     // No shuffle made the board playable: the stage is lost.
     void GameOver();
+    // The congratulation popup (or the editor's result): victory begins.
+    void ShowVictoryPopup();
+    // Every remaining move becomes a missile, 0.1 s apart; BonusBombSettingEnd once all are fired.
+    void ShowBonusBomb();
+    void ShowClearPopup();
+    // No moves left: the buy-moves popup (or the editor's result).
+    void ShowFailPopup();
+    // A continue bought for gold: the price of this continue, its extra specials, and the board opens.
+    void ContinueStage();
+    void ShowFiveCountPopup();
+    void SetShufflePopup();
+    void ComboEnd();
+    void GiveUpStage();
+    // The stars the final score earns, at least one; unlike the bar, every threshold passed counts.
+    int ResultStars() const;
+    // The price of the next continue.
+    int ContinuePrice() const;
+
+    // Runs that end without a person (the automatic play from the command line) take the result here
+    // instead of a popup that waits for one.
+    struct StageResult {
+        int stage = 0;
+        bool won = false;
+        int movesLeft = 0;
+        int score = 0;
+        int stars = 0;
+        int movesPlayed = 0;
+    };
+    static inline std::function<void(const StageResult&)> onStageEnd;
+
+    // ---- moves and display ----
+    void AddPreMoveCount();
+    int ClearMoveCount = 0;  // the moves left when the congratulation popup opened
+    int MovesPlayed() const { return movesPlayed; }
+    int scoreLevel = 0;       // stars lit on the bar so far
+    int stageFailNumber = 0;  // continues offered in this stage
+    // Kinds whose collection flies to the display.
+    std::vector<EID> collectIDs;
+    // Refreshes the whole display; SetScoreUI only the score and its bar.
+    void SetUI();
+    void SetScoreUI();
+    // A flight to mission `index` landed.
+    void CollectMovingMissionItem(int index);
+    void ShowCollectBlockAnim(EID id, EColor color, int value, int missionIndex, engine::Transform* startTransform);
+    // Whether the current screen's share of the first mission is done.
+    bool IsMissionClearInPreMap() const;
+    // The counters that outlive a stage start again with every game scene.
+    static void ResetSceneCounters();
+
+    // ---- boosters (1 HAMMER, 2 CROSS, 3 BOMB, 4 COLOR) ----
+    void ClickItemButton(int item);
+    void CancelItem();
+    void CloseItemPopup();
+
+    // ---- tutorial pass-through ----
+    void TutorialStart() {}
+    void HideHand() {}
+
+private:
+    engine::Routine BonusRoutine();
+    // Hands the clear bombs their way back into the cascade.
+    void WireStageEnd();
+    int movesPlayed = 0;
 
 private:
     StageInfo stageInfo;

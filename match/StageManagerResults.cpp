@@ -1,5 +1,146 @@
-// How the stage in play ends.
+// How the stage in play ends: victory with its bonus missiles and result, the fail path with its
+// continues, and the messages of the turn (few moves, shuffle, combo).
+#include <algorithm>
+
+#include "blocks/BlockManager.h"
+#include "core/PlayerData.h"
+#include "core/SoundManager.h"
+#include "match/EditorAutoModeControll.h"
+#include "match/GameUI.h"
 #include "match/StageManager.h"
+#include "match/states/LogicManager.h"
+#include "match/states/PopLogic.h"
 #include "platform/core/Log.h"
 
-void StageManager::GameOver() { engine::Debug::Log("stage ", StageNumber, ": game over, the board has no move"); }
+namespace {
+
+void PlayClip(const engine::AudioClip* SoundManager::*clip) {
+    if (auto* sound = SoundManager::GetInstance()) sound->Play(sound->*clip);
+}
+
+}  // namespace
+
+void StageManager::WireStageEnd() {
+    if (auto* blocks = BlockManager::GetInstance()) blocks->clearBombsEnd = [] { LogicManager::Switch<PopLogic>(); };
+}
+
+int StageManager::ResultStars() const {
+    const int stars = PreScore >= star3Score ? 3 : PreScore >= star2Score ? 2 : PreScore >= star1Score ? 1 : 0;
+    return std::max(stars, 1);
+}
+
+// ---- victory ----
+
+void StageManager::ShowVictoryPopup() {
+    ClearMoveCount = PreMoveCount;
+    // The editor's own result display belongs to the editor; its test play runs the same ceremony.
+    if (auto* ui = GameUI::GetInstance()) {
+        ui->ShowVictoryPopup();
+    } else if (auto* blocks = BlockManager::GetInstance()) {
+        blocks->ShowClearBomb();
+    }
+}
+
+void StageManager::ShowBonusBomb() { StartCoroutine(BonusRoutine()); }
+
+engine::Routine StageManager::BonusRoutine() {
+    while (PreMoveCount > 0) {
+        --PreMoveCount;
+        SetUI();
+        auto* ui = GameUI::GetInstance();
+        const engine::Vector3 from = ui ? GameUI::ToWorld(ui->GetMoveCountTransform()) : engine::Vector3{};
+        if (auto* blocks = BlockManager::GetInstance()) blocks->CreateChangeBlockMissile(from);
+        co_await engine::WaitForSeconds(0.1f);
+    }
+    BonusBombSettingEnd = true;
+}
+
+void StageManager::ShowClearPopup() {
+    auto* player = PlayerData::GetInstance();
+    if (player && player->PresentLevel() < StageNumber) player->SetPresentLevel(StageNumber);
+    if (onStageEnd) {
+        onStageEnd({StageNumber, true, ClearMoveCount, PreScore, ResultStars(), movesPlayed});
+        return;
+    }
+    auto* ui = GameUI::GetInstance();
+    if (ui) ui->ShowClearPopup(ResultStars());
+    if (!EditorAutoModeControll::_isAutoMode) return;
+    using Auto = EditorAutoModeControll;
+    if (Auto::NowCount < Auto::TestCount) {
+        ++Auto::NowCount;
+    } else {
+        Auto::NowCount = 0;
+        auto& list = Auto::TestStageList;
+        if (list.size() == 1) {
+            ++StageNumber;
+        } else {
+            auto it = std::find(list.begin(), list.end(), StageNumber);
+            if (it == list.end() || it + 1 == list.end()) {
+                list.clear();
+                if (ui) ui->CallLoadingTutorialPop("MainScene", 100);
+                return;
+            }
+            StageNumber = *(it + 1);
+        }
+    }
+    if (ui) ui->CallLoadingTutorialPop("GameScene", 0);
+}
+
+// ---- the fail path ----
+
+void StageManager::ShowFailPopup() {
+    if (onStageEnd) {
+        onStageEnd({StageNumber, false, PreMoveCount, PreScore, 0, movesPlayed});
+        return;
+    }
+    if (auto* ui = GameUI::GetInstance()) ui->ShowFailPopup(stageFailNumber);
+}
+
+void StageManager::GameOver() {
+    engine::Debug::Log("stage ", StageNumber, ": game over, no arrangement of the board has a move");
+    if (onStageEnd) {
+        onStageEnd({StageNumber, false, PreMoveCount, PreScore, 0, movesPlayed});
+        return;
+    }
+    if (auto* ui = GameUI::GetInstance()) ui->ShowMissionFail();
+}
+
+int StageManager::ContinuePrice() const { return stageFailNumber <= 0 ? 500 : stageFailNumber == 1 ? 700 : 900; }
+
+void StageManager::ContinueStage() {
+    auto* player = PlayerData::GetInstance();
+    if (!player) return;
+    const int price = ContinuePrice();
+    if (player->Gold() >= price) {
+        player->SetGold(player->Gold() - price);
+        auto* blocks = BlockManager::GetInstance();
+        if (blocks) blocks->IsSwapAble = true;
+        if (auto* ui = GameUI::GetInstance()) ui->ShowAddMoveCountPopup();
+        if (blocks && stageFailNumber >= 1) blocks->SetBlockToItem(EID::RHOMBUS);
+        if (blocks && stageFailNumber >= 2) blocks->SetBlockToItem(EID::COLOR_BOMB);
+        PlayClip(&SoundManager::GetFiveCount);
+    }
+    ++stageFailNumber;
+}
+
+// ---- messages of the turn ----
+
+void StageManager::ShowFiveCountPopup() {
+    if (IsShowFiveCount || isEditorMode) return;
+    PlayClip(&SoundManager::ShowFiveCount);
+    if (auto* ui = GameUI::GetInstance()) ui->ShowFiveCountPopup();
+    IsShowFiveCount = true;
+}
+
+void StageManager::SetShufflePopup() {
+    if (auto* ui = GameUI::GetInstance()) ui->ShowShufflePopup();
+}
+
+void StageManager::ComboEnd() {
+    if (auto* ui = GameUI::GetInstance()) ui->ShowComboPopup(ComboCount);
+    ComboCount = 0;
+}
+
+void StageManager::GiveUpStage() {
+    if (auto* sound = SoundManager::GetInstance()) sound->PauseBGM();
+}

@@ -43,6 +43,7 @@
 #include "scenes/EffectTemplates.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/SharedServices.h"
+#include "scenes/StageDisplay.h"
 
 namespace scenes {
 namespace {
@@ -533,6 +534,7 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     AddBoard(s);
     AddPool(s);
     AddCamera(s);
+    AddStageDisplay(s);
     // Turn gates of a stage left in the middle of a move must not reach this one.
     ObstacleLogic::ResetTurnGates();
     if (opener) {

@@ -3,11 +3,15 @@
 #include "blocks/BlockManager.h"
 #include "match/StageManager.h"
 
-// The congratulation popup and its clear bombs come with the stage-end work.
 void VictoryLogic::Enter() {
     StateTime = 0;
-    if (auto* blocks = BlockManager::GetInstance()) blocks->IsSwapAble = false;
-    if (auto* stage = StageManager::GetInstance()) stage->VictoryLogicShow = true;
+    auto* blocks = BlockManager::GetInstance();
+    if (blocks) blocks->IsSwapAble = false;
+    auto* stage = StageManager::GetInstance();
+    if (stage) stage->VictoryLogicShow = true;
+    if (blocks) blocks->DestroyInvisibleBox();
+    // The congratulation's ceremony starts the clear bombs, whose end hands the match to the cascade.
+    if (stage) stage->ShowVictoryPopup();
 }
 
 void VictoryLogic::Update() {}
