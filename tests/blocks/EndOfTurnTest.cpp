@@ -221,3 +221,17 @@ TEST(EndOfTurnTest, ChameleonsChangeColourEveryTurnAndTurnBoxesAlternate) {
     Blast(w, {1, 0});
     EXPECT_EQ(w.Normal({1, 0}), nullptr);
 }
+
+TEST(EndOfTurnTest, AStageWithoutLivingObstaclesStillTurnsItsRailsAndGears) {
+    BoardWorld w;
+    StageMapData d = StageDrawing({"......", "......", "......"}).Blocks({"RGBYPR", "YxBGRY", "BPRBPG"}).Build();
+    stagedata::AddObject(d, {3, 0}, EID::RAIL, stagedata::PackRailEtc(1, false), 1, 2);
+    stagedata::AddObject(d, {4, 0}, EID::RAIL, stagedata::PackRailEtc(1, false), 1, 2);
+    stagedata::AddObject(d, {0, 0}, EID::GEAR, 0, 6, 1);
+    w.Open(d);
+    const auto before = w.Colours();
+    ObstacleTurn(w);
+    const auto after = w.Colours();
+    EXPECT_EQ(after[0].substr(3, 2), (std::string{before[0][4], before[0][3]})) << "the rail line shifted";
+    EXPECT_EQ(after[0][1], before[0][0]) << "the gear turned";
+}
