@@ -46,6 +46,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
     cli.add_option("--stage", o.stage, "Open this stage's board in the game scene directly")
         ->check(WholeNumber(1, DataContainer::kStageCount));
+    cli.add_flag("--trace-states", o.traceStates, "Print one line per change of the match's state: frame, state name");
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the presentation demo (sprites, masks, lines, text in six scripts)");
     cli.get_option("--headless")->excludes(shot);
