@@ -97,7 +97,9 @@ TEST(ObstacleHitsTest, EachKindTakesTheHitsItsFlagsAllowAndReportsWhenItBreaks) 
             ASSERT_TRUE(after && after->ID() == c.id) << "left the board";
             EXPECT_EQ(after->HP(), c.hpAfter);
         }
-        if (top && c.hit != Hit::MatchBeside) EXPECT_NE(w.Normal({1, 1}), nullptr) << "the covered block went too";
+        if (top && c.hit != Hit::MatchBeside) {
+            EXPECT_NE(w.Normal({1, 1}), nullptr) << "the covered block went too";
+        }
         EXPECT_EQ(Remaining(c.id), c.counted ? 4 : 5);
     }
 }
@@ -158,7 +160,9 @@ TEST(ObstacleHitsTest, AGiftBoxAlwaysLeavesASpecialOfABasicColour) {
             ASSERT_NE(gift, nullptr);
             const EID id = gift->ID();
             EXPECT_TRUE(id == EID::HORIZONTAL || id == EID::VERTICAL || id == EID::RHOMBUS || id == EID::COLOR_BOMB);
-            if (id != EID::COLOR_BOMB) EXPECT_LT(ToInt(gift->Color()), ToInt(EColor::ORANGE));
+            if (id != EID::COLOR_BOMB) {
+                EXPECT_LT(ToInt(gift->Color()), ToInt(EColor::ORANGE));
+            }
         }
 }
 

@@ -150,7 +150,9 @@ TEST(RailTest, TwoLinesMoveOneAfterTheOther) {
         w.Step();
         const auto now = Seen(w, 3, 2);
         if (now[0] == "YRG" && !w.scene.blocks->IsDropMoving() && w.scene.blocks->IsMovingEnd()) firstDone = true;
-        if (now[1] != "BPR") EXPECT_TRUE(firstDone) << "the second line moved before the first had finished";
+        if (now[1] != "BPR") {
+            EXPECT_TRUE(firstDone) << "the second line moved before the first had finished";
+        }
     }
     EXPECT_EQ(Seen(w, 3, 2), (std::vector<std::string>{"YRG", "PRB"}));
 }
