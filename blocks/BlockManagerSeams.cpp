@@ -6,3 +6,6 @@ bool BlockManager::HintCheck() { return true; }
 
 // Until colour-bomb blasts land, a bombed colour bomb fires nothing and stays.
 void BlockManager::RegisterRainbow(EColor /*color*/, EID /*targetID*/, GameBlock* /*block*/, bool /*isJam*/) {}
+
+// Until the clear bombs land, the ceremony's start fires nothing.
+void BlockManager::ShowClearBomb() {}

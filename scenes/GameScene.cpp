@@ -37,6 +37,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/PopupScene.h"
 #include "scenes/SharedServices.h"
 
 namespace scenes {
@@ -524,6 +525,7 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     AddBoard(s);
     AddPool(s);
     AddCamera(s);
+    AddPopupHost("Popup_GamePause");
     if (opener) GameObject::Create("GameSceneOpener")->AddComponent<GameSceneOpener>();
     return s;
 }
