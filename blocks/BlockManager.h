@@ -98,6 +98,11 @@ public:
     void AddRainbowBox(BigObject* bigObject);
     bool IsRainbowBoxBroken() const { return !rainbowBoxList.empty(); }
 
+    // ---- the obstacle state's operations ----
+    void ActiveObstacle();
+    void ActiveRainbowBox();
+    void RelicCountCheck();
+
     bool IsActiveBomb() const;
 
     // ---- swaps ----
@@ -108,6 +113,9 @@ public:
     GameBlock* FirstBlock() const { return firstBlock.get(); }
     GameBlock* SecondBlock() const { return secondBlock.get(); }
     ECombine CombineOf(int swapValueSum) const;
+    void ActiveCombine();
+    // Forgets the swapped pair.
+    void ClearSwapBlock();
 
     // ---- match finding and popping ----
     // Gathers the matched groups into popList; true when any was added.

@@ -87,6 +87,21 @@ public:
     GameTile* GetPreviousTileOrNull(const GameTile* _tile) const;
     bool CheckBarricade(Matrix matrix, EDirection direction) const;
     void ShowGravity();
+    // Gravity: marks the blocks that will fall (true when any), then starts one step of falling for them.
+    bool DropCheck();
+    bool CheckDirectionDrop(EDirection direction);
+    bool CheckDrop();
+    bool CheckNotBlockState(GameTile* targetTile, GameTile* basicTile, EDirection direction) const;
+    void Drop();
+
+    // ---- new blocks and relics ----
+    bool IsAbleToCreateBlock() const;
+    void CreateBlock();
+    bool CheckRelicDrop() const;
+    void RelicRemove();
+    // Debug operations for scene controls.
+    void DropTest();
+    void CreateBlockTest();
     // Appends one drop path (END side first) and indexes its cells for the neighbour look-ups.
     void AddEndToStartPath(std::vector<TileRef> path);
     const std::vector<std::vector<TileRef>>& EndToStartTiles() const { return endToStartTiles; }

@@ -11,3 +11,15 @@ void TileManager::ClickBlock(GameBlock* /*block*/) {}
 
 // Until explosion rays land, a special that pops or is bombed goes off without reaching any cell.
 void GameTile::RegisterBombPop(GameBlock* /*block*/) {}
+
+bool TileManager::DropCheck() { return false; }
+bool TileManager::CheckDirectionDrop(EDirection) { return false; }
+bool TileManager::CheckDrop() { return false; }
+bool TileManager::CheckNotBlockState(GameTile*, GameTile*, EDirection) const { return false; }
+void TileManager::Drop() {}
+bool TileManager::IsAbleToCreateBlock() const { return false; }
+void TileManager::CreateBlock() {}
+bool TileManager::CheckRelicDrop() const { return false; }
+void TileManager::RelicRemove() {}
+void TileManager::DropTest() {}
+void TileManager::CreateBlockTest() {}

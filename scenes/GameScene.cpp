@@ -27,6 +27,10 @@
 #include "match/CameraShake.h"
 #include "match/CameraWork.h"
 #include "match/StageManager.h"
+#include "match/states/LogicManager.h"
+#include "match/states/MapSettingLogic.h"
+#include "match/states/ObstacleLogic.h"
+#include "match/states/PlayManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Log.h"
@@ -353,23 +357,16 @@ constexpr EColor kBlockColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN,
 
 // ---- the scene's opening ----
 
-// Opens the stage's board when the scene starts, standing in for the match's set-up state.
-class GameSceneOpener : public engine::Behaviour {
-public:
-    void Start() override {
-        // Opened directly (a developer switch), the scene loads what start-up would have.
-        if (!DataContainer::GetInstance()) {
-            GameObject* kept = GameObject::Create("Don'tDestroy");
-            auto* data = kept->AddComponent<DataContainer>();
-            engine::DontDestroyOnLoad(kept);
-            data->LoadBaseMapData();
-            data->LoadObstacleData();
-            data->LoadMapData(StageManager::StageNumber);
-        }
-        if (auto* pool = DynamicObjectPool::GetInstance()) pool->Init();
-        OpenStage();
-    }
-};
+// Opened directly (a developer switch), the scene loads what start-up would have.
+void LoadStageDataIfMissing() {
+    if (DataContainer::GetInstance()) return;
+    GameObject* kept = GameObject::Create("Don'tDestroy");
+    auto* data = kept->AddComponent<DataContainer>();
+    engine::DontDestroyOnLoad(kept);
+    data->LoadBaseMapData();
+    data->LoadObstacleData();
+    data->LoadMapData(StageManager::StageNumber);
+}
 
 }  // namespace
 
@@ -427,6 +424,7 @@ void AddManagers(GameBoardScene& s) {
     s.blocks = managers->AddComponent<BlockManager>();
     s.animation = managers->AddComponent<AnimationManager>();
     s.shake = managers->AddComponent<CameraShake>();
+    s.logic = managers->AddComponent<LogicManager>();
     if (!SoundManager::GetInstance() && engine::Templates::Has("SoundManager")) engine::Instantiate("SoundManager");
 
     GameObject* spriteHolder = GameObject::Create("SpriteContainer");
@@ -526,28 +524,16 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     AddPool(s);
     AddCamera(s);
     AddPopupHost("Popup_GamePause");
-    if (opener) GameObject::Create("GameSceneOpener")->AddComponent<GameSceneOpener>();
+    // Turn gates of a stage left in the middle of a move must not reach this one.
+    ObstacleLogic::ResetTurnGates();
+    if (opener) {
+        LoadStageDataIfMissing();
+        GameObject::Create("PlayManager")->AddComponent<PlayManager>();
+    }
     return s;
 }
 
-void OpenStage() {
-    auto* stage = StageManager::GetInstance();
-    auto* blocks = BlockManager::GetInstance();
-    auto* board = TileManager::GetInstance();
-    if (!stage || !blocks || !board) {
-        engine::Debug::LogError("the game scene lacks its stage, block or board manager");
-        return;
-    }
-    stage->Init();
-    blocks->Init();
-    stage->GameStart();
-    board->GameStart();
-    board->SettingTile();
-    board->RelicException();
-    engine::Debug::Log("stage ", StageManager::StageNumber, ": ", board->map99Matrix.x, " by ", board->map99Matrix.y,
-                       " screens, ", board->TileCount(), " cells, ", blocks->BlockCount(), " blocks");
-    if (board->IsMultiMap()) board->StartMultiCameraWork();
-}
+void OpenStage() { MapSettingLogic::OpenStage(); }
 
 void RegisterGameScene() {
     RegisterGameTemplates();
