@@ -9,8 +9,10 @@ void TileManager::ShowGravity() {}
 
 void TileManager::ClickBlock(GameBlock* /*block*/) {}
 
-// Until explosion rays land, a special that pops or is bombed goes off without reaching any cell.
+// Until explosion rays land, a special that pops or is bombed, and a combination, go off without reaching
+// any cell.
 void GameTile::RegisterBombPop(GameBlock* /*block*/) {}
+void GameTile::RegisterCombinePop(ECombine /*combine*/, EColor /*color*/) {}
 
 bool TileManager::DropCheck() { return false; }
 bool TileManager::CheckDirectionDrop(EDirection) { return false; }
