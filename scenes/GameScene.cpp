@@ -42,6 +42,7 @@
 #include "platform/render/Sprite.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/ObstacleTemplates.h"
+#include "scenes/PopupScene.h"
 #include "scenes/SharedServices.h"
 #include "scenes/StageDisplay.h"
 
@@ -535,6 +536,7 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     AddPool(s);
     AddCamera(s);
     AddStageDisplay(s);
+    AddPopupHost("Popup_GamePause");
     // Turn gates of a stage left in the middle of a move must not reach this one.
     ObstacleLogic::ResetTurnGates();
     if (opener) {
