@@ -20,6 +20,8 @@ public:
     virtual BlockInfo GetBlockInfo() const = 0;
     virtual int GetBlockColorCount() const = 0;
     virtual bool IsMissionBeing(EID id) const = 0;
+    // The remaining count of the last mission of a kind, 0 when there is none.
+    virtual int GetMissionCount(EID id) const = 0;
 
     virtual void AddScore(int score) = 0;
     virtual void ShowScoreText(int score, engine::Vector2Int matrix, EColor color) = 0;
