@@ -8,9 +8,9 @@
 #include "blocks/Moving.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
+#include "blocks/AnimationManager.h"
 #include "core/DynamicObjectPool.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 #include "platform/math/Random.h"
 
 namespace {
@@ -51,7 +51,7 @@ engine::Routine BlockManager::ClearBombRoutine() {
 
 void BlockManager::CreateChangeBlockMissile(engine::Vector3 startPosition) {
     const std::vector<GameBlock*> candidates = BlocksInView({EID::NORMAL});
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     if (candidates.empty()) {
         if (stage) stage->AddScore(kMissileScore);
         return;
@@ -75,7 +75,7 @@ void BlockManager::CreateChangeBlockMissile(engine::Vector3 startPosition) {
         if (auto* p = DynamicObjectPool::GetInstance(); p && aim)
             if (engine::GameObject* fx = p->GetObjectForType("Particle_ChangeItem", true))
                 fx->transform()->SetPosition(aim->transform()->position());
-        if (auto* s = StageManager::GetInstance()) s->AddScore(kMissileScore);
+        if (auto* s = StagePort::GetInstance()) s->AddScore(kMissileScore);
     }, kMissileTime);
 }
 

@@ -6,7 +6,7 @@
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 
@@ -76,7 +76,7 @@ engine::Routine TileManager::ShuffleRoutine() {
     // Only a board that no arrangement made playable ends the stage.
     if (!works) {
         engine::Debug::Log("no arrangement of the window offers a move: game over");
-        if (auto* stage = StageManager::GetInstance()) stage->GameOver();
+        if (auto* stage = StagePort::GetInstance()) stage->GameOver();
         co_await engine::NextFrame();
     }
 

@@ -1,24 +1,22 @@
 #pragma once
 // The stage in play: its record turned into moves, spawn mix and missions, the score thresholds of the
 // stars, the combo count, and the reports that board and block code send up (points, collected mission
-// objects, the tutorial questions). Popups, the display and the stage end are not built yet.
+// objects, the tutorial questions); the display it keeps up to date, the stage end and its popups.
 #include <functional>
 #include <vector>
 
 #include "core/BlockInfo.h"
 #include "core/Enums.h"
 #include "core/Singleton.h"
+#include "core/StagePort.h"
 #include "match/StageInfo.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector.h"
 
-class StageManager : public Singleton<StageManager> {
+// StageNumber, isEditorMode and SelectItem live in the port, where the board reads them.
+class StageManager : public Singleton<StageManager, StagePort> {
 public:
-    static inline int StageNumber = 0;
     static inline int CollectAnimCount = 0;
-
-    bool isEditorMode = false;
-    EUseItem SelectItem = EUseItem::NONE;
 
     int PreScore = 0;      // the score
     int PreMoveCount = 0;  // the moves left
@@ -47,8 +45,8 @@ public:
     void GameStart();
 
     // ---- the spawn mix ----
-    BlockInfo GetBlockInfo() const { return stageInfo.GetRandomBlock(); }
-    int GetBlockColorCount() const { return stageInfo.GetColorCount(); }
+    BlockInfo GetBlockInfo() const override { return stageInfo.GetRandomBlock(); }
+    int GetBlockColorCount() const override { return stageInfo.GetColorCount(); }
     const StageInfo& GetStageInfo() const { return stageInfo; }
 
     // ---- moves ----
@@ -59,28 +57,28 @@ public:
     std::vector<MissionKind>& GetMissions() { return stageInfo.GetMissions(); }
     const std::vector<MissionKind>& GetMissions() const { return stageInfo.GetMissions(); }
     // The remaining count of the last mission of a kind, 0 when there is none.
-    int GetMissionCount(EID id) const;
-    bool IsMissionBeing(EID id) const;
+    int GetMissionCount(EID id) const override;
+    bool IsMissionBeing(EID id) const override;
     // Some mission of the kind is done.
     bool IsMissionClear(EID id) const;
     // Every mission is done (also when there is none).
     bool IsStageClear() const;
 
     // ---- reports from the board and the blocks ----
-    void AddScore(int score);
-    void ShowScoreText(int score, engine::Vector2Int matrix, EColor color);
+    void AddScore(int score) override;
+    void ShowScoreText(int score, engine::Vector2Int matrix, EColor color) override;
     // An object of a mission's kind left the board: the first matching mission counts it.
-    void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value);
-    bool IsSwapAbleInTuto(engine::Vector2Int position, EDirection direction) const {
+    void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value) override;
+    bool IsSwapAbleInTuto(engine::Vector2Int position, EDirection direction) const override {
         (void)position, (void)direction;
         return true;
     }
-    bool IsTutorialActive() const { return false; }
-    void TutorialConditionClear(ETutorialCondition condition) { (void)condition; }
+    bool IsTutorialActive() const override { return false; }
+    void TutorialConditionClear(ETutorialCondition condition) override { (void)condition; }
 
     // ---- results ----
     // No shuffle made the board playable: the stage is lost.
-    void GameOver();
+    void GameOver() override;
     // The congratulation popup (or the editor's result): victory begins.
     void ShowVictoryPopup();
     // Every remaining move becomes a missile, 0.1 s apart; BonusBombSettingEnd once all are fired.

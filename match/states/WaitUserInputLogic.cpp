@@ -7,7 +7,7 @@
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
+#include "blocks/AnimationManager.h"
 #include "core/ParticleManager.h"
 #include "match/CameraWork.h"
 #include "match/EditorAutoModeControll.h"
