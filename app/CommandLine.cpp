@@ -44,8 +44,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     cli.add_option("--screenshot-frame", o.screenshotFrame, "The frame that --screenshot writes (1 is the first)")
         ->check(WholeNumber(1, kMaxFrames));
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
-    cli.add_option("--stage", o.stage, "Open this stage's board in the game scene directly")
-        ->check(WholeNumber(1, DataContainer::kStageCount));
+    auto* stage = cli.add_option("--stage", o.stage, "Open this stage's board in the game scene directly")
+                      ->check(WholeNumber(1, DataContainer::kStageCount));
+    cli.add_flag("--auto", o.autoPlay,
+                 "Play the --stage by itself (the hint's move every turn) and end with one result line; "
+                 "exit 1 when no end comes within --frames")
+        ->needs(stage);
     cli.add_flag("--trace-states", o.traceStates, "Print one line per change of the match's state: frame, state name");
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the presentation demo (sprites, masks, lines, text in six scripts)");

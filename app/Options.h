@@ -17,4 +17,5 @@ struct AppOptions {
     std::string scene;  // developer switch: start straight in a named scene
     std::optional<int> stage;  // developer switch: open this stage's board in the game scene
     bool traceStates = false;  // print each change of the match's state on standard output
+    bool autoPlay = false;  // the stage plays itself and the run ends with its result line
 };

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Random.h"
 #include "platform/presentation/Presentation.h"
@@ -13,6 +15,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/Resources.h"
+#include "match/EditorAutoModeControll.h"
 #include "match/StageManager.h"
 #include "match/states/LogicManager.h"
 #include "scenes/GameScene.h"
@@ -131,6 +134,7 @@ int Program::Run() {
     scenes::RegisterAll();
     if (options_.stage) StageManager::StageNumber = *options_.stage;
     LogicManager::traceStates = options_.traceStates;
+    if (options_.autoPlay) StartAutoPlay();
     const std::string first = options_.stage       ? scenes::kGameScene
                               : options_.scene.empty() ? scenes::kFirstScene
                                                        : options_.scene;
@@ -143,7 +147,10 @@ int Program::Run() {
     Presentation& p = *Presentation::Find(*world_);
     const bool screenshot = !options_.headless && !options_.screenshot.empty();
     // A screenshot run without a frame limit ends once the picture is written.
-    const int64_t frames = options_.frames > 0 ? options_.frames : screenshot ? options_.screenshotFrame : 0;
+    const int64_t frames = options_.frames > 0 ? options_.frames
+                           : screenshot        ? options_.screenshotFrame
+                           : options_.autoPlay ? kAutoFrameLimit
+                                               : 0;
     if (screenshot && options_.frames > 0 && options_.screenshotFrame > options_.frames)
         Debug::LogWarning("--screenshot-frame ", options_.screenshotFrame, " is after the last frame ", options_.frames);
     bool written = false;
@@ -168,5 +175,32 @@ int Program::Run() {
         Debug::LogError("screenshot ", options_.screenshot, " was not written");
         return 1;
     }
+    if (options_.autoPlay) return ReportAutoPlay(frames);
+    return 0;
+}
+
+void Program::StartAutoPlay() {
+    EditorAutoModeControll::_isAutoMode = true;
+    StageManager::onStageEnd = [this](const StageManager::StageResult& result) {
+        if (autoResult_) return;
+        autoResult_ = result;
+        autoFrames_ = engine::Time::frameCount();
+        engine::Application::Quit();
+    };
+}
+
+int Program::ReportAutoPlay(int64_t frameLimit) {
+    StageManager::onStageEnd = nullptr;
+    EditorAutoModeControll::_isAutoMode = false;
+    if (!autoResult_) {
+        std::printf("stage %d: no end within %lld frames\n", options_.stage.value_or(0), static_cast<long long>(frameLimit));
+        std::fflush(stdout);
+        return 1;
+    }
+    const auto& r = *autoResult_;
+    std::printf("stage %d: %s, %d moves left, score %d, %d stars, %d moves played, %lld frames\n", r.stage,
+                r.won ? "won" : "lost", r.movesLeft, r.score, r.won ? r.stars : 0, r.movesPlayed,
+                static_cast<long long>(autoFrames_));
+    std::fflush(stdout);
     return 0;
 }

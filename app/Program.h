@@ -1,8 +1,10 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "app/Options.h"
+#include "match/StageManager.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -26,6 +28,14 @@ private:
     void CheckDataDir() const;
     bool StartPresentation();
     void Pace(int64_t frame);
+    // The automatic play of --auto: the turn plays the hint's move, and the stage's end ends the run.
+    void StartAutoPlay();
+    // Prints the result line; 1 when the stage reached no end within the frames.
+    int ReportAutoPlay(int64_t frameLimit);
+    // An hour of play at 60 frames a second.
+    static constexpr int64_t kAutoFrameLimit = 216000;
+    std::optional<StageManager::StageResult> autoResult_;
+    int64_t autoFrames_ = 0;
 
     AppOptions options_;
     std::unique_ptr<engine::SdlContext> sdl_;  // outlives the world, whose backends use it

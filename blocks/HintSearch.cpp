@@ -97,7 +97,9 @@ bool HintSearch::Usable(const GameTile* cell) const {
 void HintSearch::CombineCandidates(GameBlock* z, GameTile* p, std::optional<HintInfo>& held) const {
     for (EDirection e : kDirections) {
         GameTile* cell = board_.GetTileOrNull(p->Matrix() + DirectionStep(e));
-        if (!cell || !board_.IsPreViewTile(cell) || !cell->IsSwapAble(OppositeDirection(e))) continue;
+        if (!cell || !board_.IsPreViewTile(cell) || !cell->IsSwapAble(EDirection::NONE) ||
+            !cell->IsSwapAble(OppositeDirection(e)))
+            continue;
         GameBlock* n = cell->NormalBlock();
         if (!n || AboutToFall(cell, n) || ToInt(n->ID()) > ToInt(EID::FISH)) continue;
         const auto zv = SwapValue(z->ID()), nv = SwapValue(n->ID());
@@ -142,7 +144,7 @@ std::optional<HintInfo> HintSearch::MatchCandidate(GameBlock* z, GameTile* p, ED
     const auto o = run(s.back), sa = run(s.a), sb = run(s.b);
     // The mover of each list and the direction in which it moves into p.
     auto canMove = [](const std::vector<GameTile*>& list, EDirection dir) {
-        return !list.empty() && list.front()->IsSwapAble(dir);
+        return !list.empty() && list.front()->IsSwapAble(EDirection::NONE) && list.front()->IsSwapAble(dir);
     };
     const bool mO = canMove(o, d), mA = canMove(sa, s.b), mB = canMove(sb, s.a);
 
@@ -227,6 +229,8 @@ std::optional<HintInfo> HintSearch::CaseTree() const {
     for (GameBlock* z : blocks_.Blocks()) {
         GameTile* p = z->Tile();
         if (!p || p->NormalBlock() != z || !p->IsSwapAble(EDirection::NONE) || !board_.IsPreViewTile(p)) continue;
+        // What lands on a cell that lets its block fall goes on falling and matches nothing.
+        if (AboutToFall(p, z)) continue;
         if (IsSpecial(z->ID())) CombineCandidates(z, p, held);
         for (EDirection d : kDirections)
             if (auto m = MatchCandidate(z, p, d)) matches.push_back(std::move(*m));

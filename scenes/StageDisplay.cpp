@@ -6,11 +6,14 @@
 #include "blocks/Moving.h"
 #include "core/DynamicObjectPool.h"
 #include "core/SoundManager.h"
+#include "frontend/PopupManager.h"
+#include "blocks/BlockManager.h"
 #include "match/GameUI.h"
 #include "match/MissionCollectContainer.h"
 #include "match/MissionItemRooting.h"
 #include "match/ScoreMovement.h"
 #include "match/StageManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -213,6 +216,58 @@ void BuildMissile(GameObject& g) {
     g.AddComponent<Moving>();
 }
 
+// The display's door to the scene's popup host. A popup whose template the scene does not provide yet is
+// left out with a debug line, the match going on as it was; only the congratulation, whose ceremony starts
+// the clear bombs, then starts them itself.
+class PopupHostDoor : public StagePopups {
+public:
+    using Field = PopupList::TemplateRef PopupList::*;
+
+    void OnCongratulationClear() override {
+        if (!Open(&PopupList::Popup_CongratulationClear, [](PopupManager& h) { h.OnCongratulationClear(); }))
+            if (auto* blocks = BlockManager::GetInstance()) blocks->ShowClearBomb();
+    }
+    void OnBuyToRemainMove(int count) override {
+        Open(&PopupList::Popup_BuyToRemainMove, [count](PopupManager& h) { h.OnBuyToRemainMove(count); });
+    }
+    void OnClickMovePlus() override { Open(&PopupList::Popup_RemainMovePlus, [](PopupManager& h) { h.OnClickMovePlus(); }); }
+    void OnClickUseItem(int number) override {
+        Open(&PopupList::Popup_ItemUse, [number](PopupManager& h) { h.OnClickUseItem(number); });
+    }
+    void OnClickBuyItem(int number) override {
+        Open(&PopupList::Popup_ItemBuy, [number](PopupManager& h) { h.OnClickBuyItem(number); });
+    }
+    void OnMissionClear(int starCount, int value) override {
+        Open(&PopupList::Popup_MissionClear, [starCount, value](PopupManager& h) { h.OnMissionClear(starCount, float(value)); });
+    }
+    void OnMoveWarring() override { Open(&PopupList::Popup_MoveWarring, [](PopupManager& h) { h.OnMoveWarring(); }); }
+    void OnBackKey() override {
+        if (PopupManager* host = PopupManager::Find()) host->OnBackKey();
+    }
+    void OnShufflePop() override { Open(&PopupList::Popup_Shuffle, [](PopupManager& h) { h.OnShufflePop(); }); }
+    void OnMissionFail() override { Open(&PopupList::Popup_MissionFail, [](PopupManager& h) { h.OnMissionFail(); }); }
+    void OnComboPop(int comboCount) override {
+        if (PopupManager* host = PopupManager::Find()) host->OnComboPop(comboCount);
+    }
+    // The tip screen belongs to the scene change through it, not built yet.
+    void CallLoadingTutorialPop(const std::string& sceneName, int) override {
+        engine::Debug::LogDebug("no tip screen yet: ", sceneName, " not loaded");
+    }
+
+private:
+    template <class F>
+    static bool Open(Field field, F&& open) {
+        PopupManager* host = PopupManager::Find();
+        PopupList* list = PopupList::GetInstance();
+        if (!host || !list || (list->*field).empty() || !engine::Templates::Has(list->*field)) {
+            engine::Debug::LogDebug("popup not provided by the scene yet; the match goes on without it");
+            return false;
+        }
+        open(*host);
+        return true;
+    }
+};
+
 }  // namespace
 
 void RegisterStageDisplayTemplates() {
@@ -228,6 +283,7 @@ void AddStageDisplay(GameBoardScene& scene) {
     StageManager::ResetSceneCounters();
     ui::Canvas* canvas = ui::CreateCanvas("StageDisplay", kDisplaySorting, 0.5f);
     auto* hud = canvas->gameObject()->AddComponent<GameUI>();
+    hud->popupManager = canvas->gameObject()->AddComponent<PopupHostDoor>();
     BuildTopPanel(*hud, canvas->transform());
     BuildBoosters(*hud, canvas->transform());
     engine::Transform* flights = BuildFlightLayer(canvas->transform());

@@ -15,7 +15,8 @@ using Names = std::vector<std::string>;
 
 TEST(CascadeTest, ASettledBoardReachesThePlayersTurnThroughTheObstacleStateWithoutTheObstaclesActing) {
     BoardWorld w;
-    w.Play(StageDrawing({"SSS", "...", "EEE"}).Blocks({"RGB", "GBR", "BRG"}).Build());
+    // A mission still open, or the stage would be won on its first turn.
+    w.Play(StageDrawing({"SSS", "...", "EEE"}).Blocks({"RGB", "GBR", "BRG"}).Missions({stagedata::PackKind(50, EID::NORMAL, EColor::PURPLE)}).Build());
     EXPECT_EQ(w.scene.logic->GetStateName(), "MAPSETTING");
     w.Step(5);
     EXPECT_EQ(w.states, (Names{"MAPSETTING", "POP", "OBSTACLE", "WAITUSERINPUT"}));
