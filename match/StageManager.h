@@ -12,6 +12,7 @@
 class StageManager : public Singleton<StageManager> {
 public:
     static inline int StageNumber = 0;
+    static constexpr int TotalStage = 500;
     static inline int CollectAnimCount = 0;
 
     bool isEditorMode = false;
