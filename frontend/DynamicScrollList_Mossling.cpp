@@ -107,7 +107,8 @@ void DynamicScrollList_Mossling::SetContentY(float y) {
 
 float DynamicScrollList_Mossling::ContentYFor(int stage) const {
     const int level = LevelOfStage(stagerange::Clamp(stage));
-    const float viewFoot = LevelY(level) + MoveParentSize.y / 2 - CurrentRowView * ViewHeight();
+    // The row stands on the banner's height above the play button's room, as stage 1 does at the foot.
+    const float viewFoot = LevelY(level) - kBottomInset - BannerHeight();
     const float lowest = -std::max(0.f, viewPortSizeY - ViewHeight());
     return std::clamp(-viewFoot, lowest, 0.f);
 }

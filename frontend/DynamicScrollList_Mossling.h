@@ -44,8 +44,6 @@ public:
     engine::Ptr<engine::ui::RectTransform> wallBackground;
     std::vector<engine::Ptr<engine::ui::RectTransform>> wallPaper;
     bool StageOpen = false;
-    // Where in the view the current stage's row sits at start, from the bottom (share of the view height).
-    float CurrentRowView = 0.3f;
     std::string crossBannerLink;
 
     // ---- state ----
