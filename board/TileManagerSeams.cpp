@@ -9,5 +9,19 @@ void TileManager::ShowGravity() {}
 
 void TileManager::ClickBlock(GameBlock* /*block*/) {}
 
-// Until explosion rays land, a special that pops or is bombed goes off without reaching any cell.
+// Until explosion rays land, a special that pops or is bombed, and a combination, go off without reaching
+// any cell.
 void GameTile::RegisterBombPop(GameBlock* /*block*/) {}
+void GameTile::RegisterCombinePop(ECombine /*combine*/, EColor /*color*/) {}
+
+bool TileManager::DropCheck() { return false; }
+bool TileManager::CheckDirectionDrop(EDirection) { return false; }
+bool TileManager::CheckDrop() { return false; }
+bool TileManager::CheckNotBlockState(GameTile*, GameTile*, EDirection) const { return false; }
+void TileManager::Drop() {}
+bool TileManager::IsAbleToCreateBlock() const { return false; }
+void TileManager::CreateBlock() {}
+bool TileManager::CheckRelicDrop() const { return false; }
+void TileManager::RelicRemove() {}
+void TileManager::DropTest() {}
+void TileManager::CreateBlockTest() {}
