@@ -130,6 +130,7 @@ void GameBlock::Clear() {
     isMasterBlock = false;
     isRainbowActive = false;
     isDropMoving = false;
+    isTunnel = false;  // a block cleared inside a tunnel would otherwise never fall again once reused
     IsCombine = false;
     StopAllCoroutines();
     directionMatchCounts.clear();

@@ -42,6 +42,7 @@
 #include "platform/render/Sprite.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/ObstacleTemplates.h"
+#include "scenes/PopupScene.h"
 #include "scenes/SharedServices.h"
 
 namespace scenes {
@@ -533,6 +534,7 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     AddBoard(s);
     AddPool(s);
     AddCamera(s);
+    AddPopupHost("Popup_GamePause");
     // Turn gates of a stage left in the middle of a move must not reach this one.
     ObstacleLogic::ResetTurnGates();
     if (opener) {

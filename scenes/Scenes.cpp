@@ -5,6 +5,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/PopupScene.h"
 #include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
 #include "scenes/UiDemo.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     RegisterGameScene();
     RegisterLoadScene();
     RegisterMapScene();
+    RegisterPopupTemplates();
 }
 
 }  // namespace scenes
