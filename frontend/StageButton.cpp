@@ -58,6 +58,8 @@ void StageButton::SetRewardBox(engine::Transform* box) {
         box->SetSiblingIndex(text->GetSiblingIndex() + 1);
 }
 
+void StageButton::SetTint(engine::GameObject* tint) { obj_Tint = engine::Ptr<engine::GameObject>(tint); }
+
 void StageButton::SetButtonSprite(const engine::Sprite* sprite) {
     if (buttonImage) buttonImage->sprite = sprite;
 }

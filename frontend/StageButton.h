@@ -52,7 +52,7 @@ public:
     void SetPressable(bool pressable);
     engine::Transform* GetText() const;
     engine::GameObject* GetTint() const { return obj_Tint.get(); }
-    void SetTint(engine::GameObject* tint) { obj_Tint = engine::Ptr<engine::GameObject>(tint); }
+    void SetTint(engine::GameObject* tint);
     engine::ui::Shadow* GetShadow() const { return shadow.get(); }
     engine::ui::Outline* GetOutline() const { return outline.get(); }
 

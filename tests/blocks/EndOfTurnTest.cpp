@@ -5,7 +5,7 @@
 #include "blocks/BombTimer.h"
 #include "blocks/ObstacleDrive.h"
 #include "blocks/obstacles/TurnBox.h"
-#include "core/AnimationManager.h"
+#include "blocks/AnimationManager.h"
 #include "core/DynamicObjectPool.h"
 #include "core/ObstacleCounters.h"
 
