@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BombTimer.h"
-#include "platform/anim/Animator.h"
 #include "blocks/ObstacleDrive.h"
 #include "blocks/obstacles/TurnBox.h"
-#include "blocks/AnimationManager.h"
 #include "core/DynamicObjectPool.h"
 #include "core/ObstacleCounters.h"
+#include "platform/anim/Animator.h"
 
 using boardtest::BoardWorld;
 using boardtest::StageDrawing;
