@@ -24,10 +24,11 @@ BigObject* OnlyBig(BoardWorld& w) {
     return bigs.size() == 1 ? bigs[0] : nullptr;
 }
 
-// A 4 by 4 board with a box of the kind on (1, 1) to (2, 2) and plain blocks around it.
+// A 4 by 4 board with a box of the kind on (1, 1) to (2, 2) and plain blocks around it; the bottom row
+// offers a move, so the build keeps the drawing as it stands.
 StageDrawing BoxStage(EID id, EColor colour = EColor::NONE) {
     StageDrawing s({"....", "....", "....", "...."});
-    s.Blocks({"RGRG", "BxxB", "YxxY", "GRGR"}).Object({1, 1}, id, 0, ToInt(colour), 1);
+    s.Blocks({"RGRG", "BxxB", "YxxY", "GRGG"}).Object({1, 1}, id, 0, ToInt(colour), 1);
     s.Missions({stagedata::PackKind(9, id, EColor::NONE)});
     return s;
 }
