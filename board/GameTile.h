@@ -98,6 +98,8 @@ public:
     void RegisterJamPop();
     // The cell starts the explosion of the special block that is popping on it.
     void RegisterBombPop(GameBlock* block);
+    // A combination (or a booster or an opened box acting as one) explodes on this cell.
+    void RegisterCombinePop(ECombine combine, EColor color);
     void Pop() {}
 
 private:

@@ -118,6 +118,9 @@ public:
     // ---- stage objects ----
     void SettingBlock();
     void SetRailUnion();
+    // The turn step of the rails and the gears: each starts a routine that clears IsRailEnd until done.
+    bool MovingRail();
+    void MovingGear();
     void BigSidePop(GameBlock* block, EColor color, EDirection direction);
     void BigBombPop(GameBlock* block);
     void BigClear(BigObject* bigObj);
@@ -191,6 +194,8 @@ private:
     void StartBoardRoutine(engine::Routine routine);
 
     engine::Routine MultiCameraWork();
+    engine::Routine RailRoutine();
+    engine::Routine GearRoutine();
     engine::Routine GravityWaves();
     void BuildDropOrder();
 

@@ -4,6 +4,8 @@
 
 void TileManager::ClickBlock(GameBlock* /*block*/) {}
 
-// Until explosion rays land, a special that pops or is bombed goes off without reaching any cell.
+// Until explosion rays land, a special that pops or is bombed, and a combination, go off without reaching
+// any cell.
 void GameTile::RegisterBombPop(GameBlock* /*block*/) {}
+void GameTile::RegisterCombinePop(ECombine /*combine*/, EColor /*color*/) {}
 

@@ -41,6 +41,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/ObstacleTemplates.h"
 #include "scenes/SharedServices.h"
 
 namespace scenes {
@@ -175,15 +176,25 @@ BigObjectSub* AddPart(GameObject& g, BigObject& big, int i, Vector3 at, const st
 // The quarter centres of a two-by-two box: top-left, top-right, bottom-left, bottom-right.
 const Vector3 kQuarters[] = {{-kHalf, kHalf, 0}, {kHalf, kHalf, 0}, {-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}};
 
+// Big objects shake, and a gear turns, on the triggers of their hits and steps.
+void AddBigAnimator(GameObject& g) { g.AddComponent<engine::Animator>()->SetController(kBigObjectController); }
+
 void BuildBigSide(GameObject& g) {
     auto* big = g.AddComponent<SideBigObject>();
+    AddBigAnimator(g);
     big->renderers.emplace_back(AddSprite(g, "Big_BIG_SIDE", ToInt(EDepth::NORMAL) + 1));
-    for (int i = 0; i < 4; ++i)
-        AddPart(g, *big, i, kQuarters[i], "Big_BIG_SIDE_Part", ToInt(EDepth::NORMAL) + 2, &big->renderers);
+    for (int i = 0; i < 4; ++i) {
+        BigObjectSub* sub =
+            AddPart(g, *big, i, kQuarters[i], "Big_BIG_SIDE_Part", ToInt(EDepth::NORMAL) + 2, &big->renderers);
+        // A broken part's animation hides it at its end.
+        sub->animator = sub->gameObject()->AddComponent<engine::Animator>();
+        sub->animator->SetController(kBigPartController);
+    }
 }
 
 void BuildBigSideColor(GameObject& g) {
     auto* big = g.AddComponent<SideColorBigObject>();
+    AddBigAnimator(g);
     big->renderers.emplace_back(AddSprite(g, "Big_BIG_SIDE_COLOR", ToInt(EDepth::NORMAL) + 1));
     for (int i = 0; i < 5; ++i)
         AddPart(g, *big, i, i < 4 ? kQuarters[i] : Vector3{}, "", ToInt(EDepth::NORMAL) + 2, &big->renderers);
@@ -191,6 +202,7 @@ void BuildBigSideColor(GameObject& g) {
 
 void BuildBigSideDirection(GameObject& g) {
     auto* big = g.AddComponent<SideDirectionBigObject>();
+    AddBigAnimator(g);
     AddSprite(g, "Big_BIG_SIDE_DIRECTION", ToInt(EDepth::NORMAL) + 1);
     // Each cell of the box carries a plate on each of its two outer edges.
     struct Face {
@@ -207,7 +219,8 @@ void BuildBigSideDirection(GameObject& g) {
                          (0.5f - float(f.cell.y)) * 0.8f - float(step.y) * 0.3f, 0};
         BigObjectSub* sub = AddPart(g, *big, i++, at, "Big_BIG_SIDE_DIRECTION_Part", ToInt(EDepth::NORMAL) + 2);
         sub->Matrix = f.cell;
-        sub->Direction = f.side;
+        // A plate is taken by a match beyond its edge, whose hit travels the other way.
+        sub->Direction = static_cast<EDirection>(3 - ToInt(f.side));
         // The plate is drawn for a bottom edge.
         sub->transform()->SetLocalRotation(f.side == EDirection::UP     ? 180.f
                                            : f.side == EDirection::LEFT ? 270.f
@@ -218,6 +231,7 @@ void BuildBigSideDirection(GameObject& g) {
 
 void BuildGear(GameObject& g) {
     auto* gear = g.AddComponent<Gear>();
+    AddBigAnimator(g);
     AddSprite(g, "Big_GEAR", ToInt(EDepth::OVER_RAIL) + 1);
     gear->clockwise = SpriteNamed("Big_GEAR_CLOCKWISE");
     gear->counterClockwise = SpriteNamed("Big_GEAR_COUNTERCLOCKWISE");
@@ -386,10 +400,7 @@ void RegisterGameTemplates() {
     RegisterVisualControllers();
     Templates::Register("GameTile", BuildCell);
     Templates::Register("NormalBlock", BuildBlock<NormalBlock>);
-    for (const char* name : {"ObstacleBlock", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "DuckPond", "Actiniaria",
-                             "Clam", "TurnBox"})
-        Templates::Register(name, BuildBlock<ObstacleBlock>);
-    Templates::Register("GearCore", BuildBlock<GearCore>);
+    RegisterObstacleTemplates(SpriteNamed);
     Templates::Register("TimeBombText", BuildTimeBombText);
     Templates::Register("BigSideObj", BuildBigSide);
     Templates::Register("BigSideColorObj", BuildBigSideColor);
