@@ -195,11 +195,12 @@ bool TileManager::CheckNotBlockState(GameTile* targetTile, GameTile* basicTile, 
     const bool belowBasic = CheckBarricade(basic, basicTile->DropDirection());
     if (belowBasic && CheckBarricade(prev->Matrix(), prev->DropDirection())) return false;
     if (belowBasic && CheckBarricade(basic, direction)) return false;
-    // A block above the target that will fall straight in, or a START that will feed it, keeps it.
+    // A block above the target that will fall straight in, or a START that will feed it, keeps it. An
+    // empty cell that lets nothing in (a box over it) feeds nothing either.
     GameTile* current = prev;
     for (size_t guard = TileCount() + 1; current->TileKind() != ETileKind::START; --guard) {
         if (current->IsDropAble(current->DropDirection())) return false;
-        if (current->NormalBlock()) return true;
+        if (current->NormalBlock() || !current->IsDroppedAble()) return true;
         current = GetPreviousTileOrNull(current);
         if (!current || guard == 0) return true;
     }
