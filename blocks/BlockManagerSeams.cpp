@@ -15,3 +15,6 @@ void BlockManager::ClearSwapBlock() {
     firstBlock.reset();
     secondBlock.reset();
 }
+
+// Until the clear bombs land, the ceremony's start fires nothing.
+void BlockManager::ShowClearBomb() {}

@@ -19,7 +19,7 @@
 
 class BigObject;
 class BlockManager;
-class CameraWork;
+class BoardCamera;
 class GameBlock;
 class GameTile;
 class Gear;
@@ -39,7 +39,7 @@ public:
     // Scene values.
     engine::Vector2 cameraPositionValue{0, 0};
     engine::Vector2 tileSpriteSize{80, 80};
-    engine::Ptr<CameraWork> mainCamera;
+    engine::Ptr<BoardCamera> mainCamera;
     std::vector<const engine::Sprite*> tileSprites;  // by ETileKind value
     engine::Ptr<TabletContainer> tabletContainer;
 

@@ -8,7 +8,7 @@
 #include "board/SpecialTileItemList.h"
 #include "board/TileManager.h"
 #include "core/DataContainer.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 #include "platform/math/Random.h"
 
 namespace {
@@ -106,7 +106,7 @@ void TileManager::CreateBlock() {
 }
 
 void TileManager::DropDueRelic(BlockManager& blocks) {
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     if (!stage) return;
     auto due = [stage](EID relic, int coolTime) {
         return stage->IsMissionBeing(relic) && !stage->IsMissionClear(relic) && coolTime < 1;
@@ -125,13 +125,13 @@ void TileManager::DropDueRelic(BlockManager& blocks) {
 }
 
 BlockInfo TileManager::NewBlockFor(const GameTile& cell, bool* withOverlay) {
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     const BlockInfo drawn = stage ? stage->GetBlockInfo() : BlockInfo(EID::NORMAL, EColor::RED, 1, 0);
     if (!cell.IsSpecialTile) {
         // New blocks take only the colours the stage uses.
         BlockInfo made(drawn.ID, drawn.color, 1, drawn.ETC);
         if (stage) {
-            const auto& colors = stage->GetStageInfo().Colors();
+            const auto& colors = stage->GetBlockColors();
             if (!colors.empty() && std::find(colors.begin(), colors.end(), made.color) == colors.end())
                 made.color = colors[size_t(engine::Random::Range(0, int(colors.size())))];
         }
@@ -152,7 +152,7 @@ BlockInfo TileManager::NewBlockFor(const GameTile& cell, bool* withOverlay) {
 }
 
 BlockInfo TileManager::RelicTablePick(const std::vector<SpecialItemStatus>& table, const BlockInfo& drawn, bool won) {
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     const SpecialItemStatus* entry = Roll(table, [this](const SpecialItemStatus& e) {
         return e.blockInfo.ID == EID::DROP_RELIC3 ? RelicThreeWeight(e.persent, _dropReclicCount) : e.persent;
     });

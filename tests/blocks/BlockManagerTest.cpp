@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "blocks/AnimEventListener.h"
+#include "blocks/AnimationManager.h"
 #include "blocks/BlockManager.h"
 #include "blocks/BombTimer.h"
 #include "blocks/GameBlock.h"
@@ -7,10 +9,9 @@
 #include "blocks/NormalBlock.h"
 #include "blocks/ObstacleBlock.h"
 #include "board/GameTile.h"
-#include "core/AnimEventListener.h"
-#include "core/AnimationManager.h"
 #include "core/DynamicObjectPool.h"
 #include "platform/core/Template.h"
+#include "scenes/ObstacleTemplates.h"
 #include "support/BoardFixture.h"
 
 using boardtest::BoardWorld;
@@ -70,10 +71,7 @@ TEST(BlockManagerTest, BlocksAreMadeUnsetRegisteredAndReusedAfterClear) {
     engine::Templates::Register("ObstacleBlock", [](engine::GameObject&) {});
     EXPECT_EQ(m.GetGameBlockOrNull(EID::ICE), nullptr);
     EXPECT_EQ(m.BlockCount(), 0u);
-    engine::Templates::Register("ObstacleBlock", [](engine::GameObject& g) {
-        g.AddComponent<engine::SpriteRenderer>();
-        g.AddComponent<ObstacleBlock>();
-    });
+    scenes::RegisterObstacleTemplates(nullptr);
 }
 
 TEST(BlockManagerTest, KindTablesAndQueries) {

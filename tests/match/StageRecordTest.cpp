@@ -75,7 +75,9 @@ TEST(StageRecordTest, RandomBlocksFollowTheWeightsAndTakeTheMixsPlainColours) {
         const BlockInfo b = info.GetRandomBlock();
         ++kinds[b.ID];
         ++colours[b.color];
-        if (b.ID == EID::TIMEBOMB_ICE) EXPECT_EQ(b.ETC, 14);
+        if (b.ID == EID::TIMEBOMB_ICE) {
+            EXPECT_EQ(b.ETC, 14);
+        }
     }
     EXPECT_NEAR(kinds[EID::TIMEBOMB_ICE], 500, 60);
     EXPECT_EQ(colours.size(), 2u) << "a colourable kind takes one of the plain colours";
