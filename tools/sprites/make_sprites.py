@@ -57,8 +57,12 @@ def write(sprites):
     rows.sort(key=lambda r: r["name"])
     with open(MANIFEST, "w", encoding="utf-8", newline="\n") as f:
         f.write("[\n" + ",\n".join(json.dumps(r) for r in rows) + "\n]\n")
-    # Drop pictures of sprites that no longer exist, so the folder matches the manifest.
+    # Drop pictures of sprites that no longer exist, so the folders match the manifest. Folders this tool
+    # does not draw (the demo's, with a manifest of its own) are left alone.
+    owned = {os.path.normpath(os.path.join(OUT_DIR, s.folder)) for s in sprites}
     for root, _, files in os.walk(OUT_DIR):
+        if os.path.normpath(root) not in owned:
+            continue
         for fn in files:
             full = os.path.normpath(os.path.join(root, fn))
             if fn.endswith(".svg") and full not in written:
