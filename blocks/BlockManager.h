@@ -150,6 +150,8 @@ public:
     // ---- the stage end ----
     // Sets the colour bombs in view off, then every line and area bomb; then clearBombsEnd.
     void ShowClearBomb();
+    // The specials in view that the clear bombs set off.
+    int ActiveBombCount() const;
     // One bonus missile from a scene position to a random plain block in view, which becomes a line bomb.
     void CreateChangeBlockMissile(engine::Vector3 startPosition);
     // A random uncovered plain block in view becomes a special of the kind.

@@ -30,6 +30,14 @@ std::vector<GameBlock*> BlockManager::BlocksInView(std::initializer_list<EID> id
     return out;
 }
 
+int BlockManager::ActiveBombCount() const {
+    return int(BlocksInView({EID::HORIZONTAL, EID::VERTICAL, EID::RHOMBUS, EID::X, EID::COLOR_BOMB}).size());
+}
+
+void BlockManager::FireColourBomb(GameTile* cell, EColor color) {
+    if (cell) cell->RegisterCombinePop(ECombine::RAINBOW_NORMAL, color);
+}
+
 void BlockManager::ShowClearBomb() { StartCoroutine(ClearBombRoutine()); }
 
 engine::Routine BlockManager::ClearBombRoutine() {

@@ -15,6 +15,7 @@ void StageManager::Init() {
     VictoryPopupShow = false;
     GameClear = false;
     IsShowFiveCount = false;
+    clearBombSpecials = -1;
     movesPlayed = 0;
     collectIDs = {EID::NORMAL,         EID::GOLD,          EID::ACTINIARIA,   EID::BIG_SIDE,
                   EID::BIG_SIDE_COLOR, EID::CLAM,          EID::DROP_RELIC1,  EID::DROP_RELIC2,

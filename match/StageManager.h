@@ -117,6 +117,8 @@ public:
     int MovesPlayed() const { return movesPlayed; }
     int scoreLevel = 0;       // stars lit on the bar so far
     int stageFailNumber = 0;  // continues offered in this stage
+    // Specials in view when the clear bombs last went off; -1 before the first round.
+    int clearBombSpecials = -1;
     // Kinds whose collection flies to the display.
     std::vector<EID> collectIDs;
     // Refreshes the whole display; SetScoreUI only the score and its bar.

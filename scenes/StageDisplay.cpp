@@ -247,7 +247,11 @@ public:
     void OnShufflePop() override { Open(&PopupList::Popup_Shuffle, [](PopupManager& h) { h.OnShufflePop(); }); }
     void OnMissionFail() override { Open(&PopupList::Popup_MissionFail, [](PopupManager& h) { h.OnMissionFail(); }); }
     void OnComboPop(int comboCount) override {
-        if (PopupManager* host = PopupManager::Find()) host->OnComboPop(comboCount);
+        if (comboCount < 6) return;
+        const Field message = comboCount == 6   ? &PopupList::Popup_Combo_Nice
+                              : comboCount == 7 ? &PopupList::Popup_Combo_Perfect
+                                                : &PopupList::Popup_Combo_Fantastic;
+        Open(message, [comboCount](PopupManager& h) { h.OnComboPop(comboCount); });
     }
     // The tip screen belongs to the scene change through it, not built yet.
     void CallLoadingTutorialPop(const std::string& sceneName, int) override {

@@ -5,6 +5,7 @@
 
 #include "blocks/BlockManager.h"
 #include "blocks/GameBlock.h"
+#include "blocks/HintSearch.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
 #include "blocks/AnimationManager.h"
@@ -42,11 +43,16 @@ void WaitUserInputLogic::Decide() {
     auto* board = TileManager::GetInstance();
     if (!stage || !blocks || !board) return;
     if (stage->VictoryPopupShow && !stage->GameClear) {
-        if (!blocks->IsActiveBomb()) {
+        // Specials that a round of clear bombs could not lessen (shielded ones) would hold the result back
+        // for ever: the result opens once a round leaves as many as it found.
+        const int specials = blocks->ActiveBombCount();
+        const bool progress = stage->clearBombSpecials < 0 || specials < stage->clearBombSpecials;
+        if (specials > 0 && progress) {
+            stage->clearBombSpecials = specials;
+            LogicManager::Switch<BonusBombLogic>();
+        } else {
             stage->GameClear = true;
             stage->ShowClearPopup();
-        } else {
-            LogicManager::Switch<BonusBombLogic>();
         }
         return;
     }
@@ -149,6 +155,15 @@ void WaitUserInputLogic::Update() {
             if (!board->ShuffleOn) AfterShuffle();
         } else if (blocks->IsSwapEnd()) {
             SwapEnded();
+        } else if (retryAutoMove && blocks->IsMovingEnd() && blocks->SwapCount() == 0) {
+            retryAutoMove = false;
+            hintInfo = HintSearch(*blocks, *board).TrySwaps();
+            if (hintInfo) {
+                PlayHintMove();
+            } else {
+                isShuffle = true;
+                board->SetShuffleTile();
+            }
         }
     }
     if (StateTime > kHintTime && hintInfo) {
@@ -193,6 +208,9 @@ void WaitUserInputLogic::SwapEnded() {
     } else {
         blocks->ClearPopCondition();
         blocks->ReverseSwap();
+        // The automatic turn never waits on a move that came to nothing: it plays the first swap of the
+        // window that really matches instead, once the pair is back.
+        if (EditorAutoModeControll::_isAutoMode) retryAutoMove = true;
     }
 }
 

@@ -23,6 +23,8 @@ public:
     std::vector<engine::Ptr<engine::GameObject>> _hintParticles;
     std::optional<HintInfo> hintInfo;
     float gravityTime = 0;
+    // The automatic turn's move came to nothing; another is played once the pair is back.
+    bool retryAutoMove = false;
 
     static constexpr float kHintTime = 3.0f;
     static constexpr float kGravityHintTime = 7.0f;

@@ -139,6 +139,7 @@ TEST(CascadeTest, AMoveWalksTheCascadeStatesAndTheThirdMatchPlaysTheComboSound) 
     sound->ComboMatch = &combo;
     w.Play(StageDrawing({"....", "....", "....", "....", "EEEE"})
                .Blocks({"YGGY", "RYBR", "YGGR", "GBGG", "GGBR"})
+               .Missions({stagedata::PackKind(50, EID::NORMAL, EColor::PURPLE)})
                .Build());
     ASSERT_TRUE(Settle(w));
     w.states.clear();
