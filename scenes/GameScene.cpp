@@ -40,6 +40,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "scenes/DropTables.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/PopupScene.h"
@@ -153,12 +154,12 @@ void BuildBlock(GameObject& g) {
 // The turn number sits in the white slot of the bomb's picture.
 void BuildTimeBombText(GameObject& g) {
     auto* text = g.AddComponent<engine::TextMesh>();
-    text->fontSize = 22;
+    text->fontSize = 16;  // two digits fit the slot
     text->bold = true;
     text->color = {0.15f, 0.12f, 0.2f, 1.f};
     text->sortingOrder = ToInt(EDepth::NORMAL) + 1;
     g.AddComponent<BombTimer>()->TurnText = text;
-    g.transform()->SetLocalPosition({0.22f, -0.22f, 0});
+    g.transform()->SetLocalPosition({0.17f, -0.17f, 0});
 }
 
 // ---- big objects ----
@@ -436,6 +437,7 @@ void AddManagers(GameBoardScene& s) {
     s.animation = managers->AddComponent<AnimationManager>();
     s.shake = managers->AddComponent<CameraShake>();
     s.logic = managers->AddComponent<LogicManager>();
+    AddDropTables(*managers);
     if (!SoundManager::GetInstance() && engine::Templates::Has("SoundManager")) engine::Instantiate("SoundManager");
 
     GameObject* spriteHolder = GameObject::Create("SpriteContainer");
