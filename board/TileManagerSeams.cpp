@@ -1,13 +1,8 @@
 // Seams of the board that later work fills in: building the drop paths (then made with
-// AddEndToStartPath), the drop-direction arrows, and booster use on a tapped block.
+// AddEndToStartPath) and the drop-direction arrows.
 #include "board/GameTile.h"
 #include "board/TileManager.h"
 
 void TileManager::ConnectEndToStartTile() {}
 
 void TileManager::ShowGravity() {}
-
-void TileManager::ClickBlock(GameBlock* /*block*/) {}
-
-// Until explosion rays land, a special that pops or is bombed goes off without reaching any cell.
-void GameTile::RegisterBombPop(GameBlock* /*block*/) {}

@@ -39,6 +39,10 @@ public:
         return true;
     }
     bool IsTutorialActive() const { return false; }
+    // Booster use: the display's counts, the selection (outlines off) and the booster popup.
+    void SetUI() {}
+    void CancelItem() { SelectItem = EUseItem::NONE; }
+    void CloseItemPopup() {}
     void TutorialConditionClear(ETutorialCondition condition) { (void)condition; }
 
 private:
