@@ -16,4 +16,5 @@ struct AppOptions {
     int64_t screenshotFrame = 1;
     std::string scene;  // developer switch: start straight in a named scene
     std::optional<int> stage;  // developer switch: open this stage's board in the game scene
+    bool traceStates = false;  // print each change of the match's state on standard output
 };

@@ -12,6 +12,7 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/Resources.h"
 #include "match/StageManager.h"
+#include "match/states/LogicManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
 
@@ -81,6 +82,7 @@ int Program::Run() {
     if (!StartPresentation()) return 1;
     scenes::RegisterAll();
     if (options_.stage) StageManager::StageNumber = *options_.stage;
+    LogicManager::traceStates = options_.traceStates;
     const std::string first = options_.stage       ? scenes::kGameScene
                               : options_.scene.empty() ? scenes::kFirstScene
                                                        : options_.scene;

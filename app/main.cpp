@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot-frame", o.screenshotFrame, "The frame that --screenshot writes")->check(CLI::PositiveNumber);
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
     cli.add_option("--stage", o.stage, "Open this stage's board in the game scene directly")->check(CLI::Range(1, 9999));
+    cli.add_flag("--trace-states", o.traceStates, "Print one line per change of the match's state: frame, state name");
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the presentation demo (sprites, masks, lines, text in six scripts)");
     CLI11_PARSE(cli, argc, argv);

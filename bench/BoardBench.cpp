@@ -67,7 +67,8 @@ struct Scene {
     }
 };
 
-void BuildBoard(benchmark::State& state, const StageMapData* stage, int stageNumber) {
+// frames: how many frames the world steps after the build (the first frame frees what the build let go).
+void BuildBoard(benchmark::State& state, const StageMapData* stage, int stageNumber, int frames = 0) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     size_t cells = 0;
     for (auto _ : state) {
@@ -75,6 +76,7 @@ void BuildBoard(benchmark::State& state, const StageMapData* stage, int stageNum
         auto scene = std::make_unique<Scene>(stage, stageNumber);
         state.ResumeTiming();
         scenes::OpenStage();
+        scene->harness.Step(frames);
         cells = scene->objects.board->TileCount();
         benchmark::DoNotOptimize(cells);
         state.PauseTiming();
@@ -93,5 +95,8 @@ BENCHMARK(BM_BuildBoardThreeByThreeScreens)->Unit(benchmark::kMillisecond);
 // The authored stage with the most objects on two by two screens.
 void BM_BuildBoardStage697(benchmark::State& state) { BuildBoard(state, nullptr, 697); }
 BENCHMARK(BM_BuildBoardStage697)->Unit(benchmark::kMillisecond);
+
+void BM_BuildBoardStage697AndFirstFrame(benchmark::State& state) { BuildBoard(state, nullptr, 697, 1); }
+BENCHMARK(BM_BuildBoardStage697AndFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "blocks/BigObject.h"
 
+#include "core/ParticleManager.h"
+#include "match/StageManager.h"
+#include "platform/anim/Animator.h"
+
 bool BigObject::Covers(engine::Vector2Int matrix) const {
     const engine::Vector2Int d = matrix - leftTopPosition;
     return d.x >= 0 && d.y >= 0 && d.x < size.x && d.y < size.y;
@@ -16,3 +20,22 @@ void BigObject::BombPop(engine::Vector2Int) {}
 void BigObject::Damaged() {}
 void BigObject::SetHighlight(bool) {}
 void BigObject::Clear() {}
+
+bool BigObject::AllPartsGone() const {
+    for (const auto& part : subParts)
+        if (part && part->gameObject()->activeSelf()) return false;
+    return true;
+}
+
+void BigObject::SetObjectTrigger(std::string_view trigger) {
+    if (auto* a = gameObject()->GetComponent<engine::Animator>()) a->SetTrigger(trigger);
+}
+
+void BigObject::ShowParticle(EID id, int hp) const {
+    if (auto* particles = ParticleManager::GetInstance())
+        particles->ShowParticle(id, EColor::NONE, hp, transform()->position());
+}
+
+void BigObject::ReportMission(EID id, EColor color, int value) {
+    if (auto* stage = StageManager::GetInstance()) stage->CollectMission(id, color, transform(), value);
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Base of the obstacles that cover several cells, and one part of such an object.
+#include <string_view>
 #include <vector>
 
 #include "core/Enums.h"
@@ -8,11 +9,16 @@
 #include "platform/math/Vector.h"
 #include "platform/render/Renderer.h"
 
+namespace engine {
+class Animator;
+}
+
 // One part of a big object, set on the template.
 class BigObjectSub : public engine::Behaviour {
 public:
     EColor Color = EColor::NONE;
     engine::Ptr<engine::SpriteRenderer> subRenderer;
+    engine::Ptr<engine::Animator> animator;  // set on the template; may be absent
     engine::Vector2Int Matrix;  // offset from the object's left-top cell
     EDirection Direction = EDirection::NONE;
     bool Damaged = false;
@@ -42,6 +48,13 @@ public:
     virtual void Clear();
 
     void EndBomb() { isDamagedOnce = false; }
+
+protected:
+    // Parts standing on the board: active and not yet taken.
+    bool AllPartsGone() const;
+    void SetObjectTrigger(std::string_view trigger);
+    void ShowParticle(EID id, int hp) const;
+    void ReportMission(EID id, EColor color, int value);
 
 protected:
     engine::Vector2Int size{2, 2};

@@ -10,6 +10,7 @@
 #include "core/Enums.h"
 #include "core/Singleton.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
 
@@ -100,6 +101,15 @@ public:
 
     bool IsActiveBomb() const;
 
+    // ---- the end-of-turn obstacle step ----
+    // Lava and bandages grow, time bombs tick or go off, chameleons and turn boxes change, then rails and
+    // gears turn; IsEndObstacleActive is false until the step has ended.
+    void ActiveObstacle();
+    // Fires the first broken direction box as a double colour bomb and clears it.
+    void ActiveRainbowBox();
+    // Counts the relic drop cooldowns down while fewer relics stand than the missions want.
+    void RelicCountCheck();
+
     // ---- swaps ----
     void InputSwapBlock(GameBlock* first, GameBlock* second);
     void StartBlockSwap() { ++swapCount; }
@@ -151,6 +161,16 @@ private:
     void FillBigObjectTables();
     // Standard placement of a block that the registry makes itself.
     void PlaceMadeBlock(GameBlock* block, const BlockInfo& info, GameTile* tile);
+    // A new block from the factory set up on the cell; null (and the cell as it was) when none is made.
+    GameBlock* PlaceNewBlock(EID id, EColor color, int hp, GameTile* tile, bool replacesNormal = false);
+
+    engine::Routine ObstacleRoutine();
+    engine::Routine RainbowBoxRoutine();
+    void GrowLava(const std::vector<GameBlock*>& lava);
+    void GrowBandage(const std::vector<GameBlock*>& bandages);
+    void TickTimeBomb(GameBlock* bomb);
+    void ExplodeIceBomb(GameBlock* bomb);
+    void ExplodeLavaBomb(GameBlock* bomb);
 
     std::map<int, ECombine> combines;
     std::vector<BlockRef> blockList;

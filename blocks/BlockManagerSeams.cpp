@@ -1,5 +1,6 @@
 // Seams that the hint search fills in. Until the hint search lands, a new board counts as having a move,
 // so the build does not shuffle.
 #include "blocks/BlockManager.h"
+#include "blocks/GameBlock.h"
 
 bool BlockManager::HintCheck() { return true; }

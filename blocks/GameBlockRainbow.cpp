@@ -1,5 +1,6 @@
 // The colour bomb's sequence: one bolt to every struck block, then the bomb leaves and the struck blocks
 // pop (changed first into what the bolts brought).
+#include "blocks/BlockHandle.h"
 #include "blocks/GameBlock.h"
 #include "blocks/lightning/LightningLine.h"
 #include "board/GameTile.h"
@@ -59,7 +60,9 @@ void GameBlock::StartRainbow(std::vector<GameBlock*> blocks, EID targetID, bool 
     isRainbowActive = true;
     property.popProperty.Break = false;
     ++AnimationManager::RainbowCount;
-    std::vector<engine::Ptr<GameBlock>> targets(blocks.begin(), blocks.end());
+    std::vector<BlockHandle> targets;
+    targets.reserve(blocks.size());
+    for (GameBlock* b : blocks) targets.emplace_back(b);
     StartCoroutine(RainbowSequence(std::move(targets), targetID, isJam));
 }
 
@@ -75,7 +78,7 @@ void GameBlock::SetIDWhenActiveRainbow(EID objectID) {
     ApplySprite();
 }
 
-engine::Routine GameBlock::RainbowSequence(std::vector<engine::Ptr<GameBlock>> blocks, EID targetID, bool isJam) {
+engine::Routine GameBlock::RainbowSequence(std::vector<BlockHandle> blocks, EID targetID, bool isJam) {
     RainbowHold hold;
     hold.anim = Fresh("RainbowAnim");
     if (engine::GameObject* anim = hold.anim.get()) {
@@ -122,7 +125,7 @@ engine::Routine GameBlock::RainbowSequence(std::vector<engine::Ptr<GameBlock>> b
     // Struck blocks that went back to the pool in the meantime (their handles died) are left alone.
     for (const auto& ref : blocks) {
         GameBlock* target = ref.get();
-        if (!target || target->ID() == EID::NONE) continue;
+        if (!target) continue;
         if (isJam) target->JamPop();
         target->Pop(true);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// A three-by-three gear whose ring of eight cells turns one step after each move. The turn step
-// arrives with the end-of-turn work.
+// A three-by-three gear whose ring of eight cells turns one step after each move; a tap on its core
+// reverses it.
 #include <vector>
 
 #include "blocks/BigObject.h"
@@ -20,6 +20,8 @@ public:
     void Setting(GearCore* core, bool _isClockwise);
     void ApplyGear();
     void ChangeDirection();
+    // One step of the ring: every cell's normal and top blocks move on to the next ring cell.
+    void Moving();
 
     bool IsClockwise() const { return isClockwise; }
     std::vector<GameTile*> Tiles() const;

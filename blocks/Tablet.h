@@ -21,4 +21,14 @@ public:
     engine::Ptr<engine::SpriteRenderer> bigObjSprite;  // set on the template
 
     void SetSprite(const engine::Sprite* sprite);
+    // Collected in the frame in which the last floor block over it goes.
+    void Update() override;
+    void Clear() override;
+
+    // The mission value of a tablet by its area: 1, 2, 4, 6 and 9 cells give 0 to 4.
+    static int KindIndex(int area);
+
+private:
+    bool IsCovered() const;
+    bool cleared = false;
 };

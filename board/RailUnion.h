@@ -18,6 +18,9 @@ public:
     void Setting(int _order) { order = _order; }
     void AddRail(Rail* rail);
     void ConnectRail();
+    // One shift: the normal and top blocks on every piece move one piece forward; at the end of a line
+    // they pass to its first cell like through a tunnel.
+    void Moving();
 
 private:
     // The piece a line starts from: the last piece without a previous piece.

@@ -87,6 +87,21 @@ public:
     GameTile* GetPreviousTileOrNull(const GameTile* _tile) const;
     bool CheckBarricade(Matrix matrix, EDirection direction) const;
     void ShowGravity();
+    // Gravity: marks the blocks that will fall (true when any), then starts one step of falling for them.
+    bool DropCheck();
+    bool CheckDirectionDrop(EDirection direction);
+    bool CheckDrop();
+    bool CheckNotBlockState(GameTile* targetTile, GameTile* basicTile, EDirection direction) const;
+    void Drop();
+
+    // ---- new blocks and relics ----
+    bool IsAbleToCreateBlock() const;
+    void CreateBlock();
+    bool CheckRelicDrop() const;
+    void RelicRemove();
+    // Debug operations for scene controls.
+    void DropTest();
+    void CreateBlockTest();
     // Appends one drop path (END side first) and indexes its cells for the neighbour look-ups.
     void AddEndToStartPath(std::vector<TileRef> path);
     const std::vector<std::vector<TileRef>>& EndToStartTiles() const { return endToStartTiles; }
@@ -102,6 +117,9 @@ public:
     // ---- stage objects ----
     void SettingBlock();
     void SetRailUnion();
+    // The turn step of the rails and the gears: each starts a routine that clears IsRailEnd until done.
+    bool MovingRail();
+    void MovingGear();
     void BigSidePop(GameBlock* block, EColor color, EDirection direction);
     void BigBombPop(GameBlock* block);
     void BigClear(BigObject* bigObj);
@@ -177,6 +195,8 @@ private:
     engine::Routine MultiCameraWork();
     engine::Routine BoosterRoutine(engine::Ptr<GameBlock> block, EUseItem item);
     bool boosterRunning = false;
+    engine::Routine RailRoutine();
+    engine::Routine GearRoutine();
     void MoveWindow(Matrix step);
 
     std::vector<std::vector<TileRef>> endToStartTiles;

@@ -10,6 +10,7 @@
 #include "blocks/Tablet.h"
 #include "board/GameTile.h"
 #include "board/Rail.h"
+#include "core/ObstacleCounters.h"
 #include "board/TileManager.h"
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
@@ -314,6 +315,8 @@ void TileManager::SumObstacleCounters() {
     if (!manager) return;
     for (GameBlock* b : manager->GetBlocksToUseID(EID::LAVA)) lavaCount += b->HP();
     for (GameBlock* b : manager->GetBlocksToUseID(EID::BANDAGE)) bandageCount += b->HP();
+    ObstacleCounters::LavaCount = lavaCount;
+    ObstacleCounters::BandageCount = bandageCount;
 }
 
 void TileManager::SetRailUnion() {

@@ -6,14 +6,26 @@
 template <class T>
 class Singleton : public engine::Behaviour {
 public:
-    // The cached manager while it lives; otherwise the first live one in the loaded scenes, or null.
+    // The cached manager while it lives; otherwise the first live one in the loaded scenes, or null. A
+    // look-up that finds no object of the type at all is not repeated until one is made.
     static T* GetInstance() {
         if (T* cached = instance.get()) return cached;
-        instance = engine::Ptr<T>(engine::FindObjectOfType<T>());
+        engine::World* world = engine::World::CurrentOrNull();
+        if (!world) return nullptr;
+        const uint64_t made = world->AdditionsOfType<T>();
+        if (missWorld == world->serial() && missMade == made) return nullptr;
+        instance = engine::Ptr<T>(world->FindObjectOfType<T>());
+        if (instance || world->RegisteredOfType<T>() != 0) {
+            missWorld = 0;
+        } else {
+            missWorld = world->serial();
+            missMade = made;
+        }
         return instance.get();
     }
 
 private:
     // A weak handle, so a manager destroyed with its scene is never handed out again.
     static inline engine::Ptr<T> instance;
+    static inline uint64_t missWorld = 0, missMade = 0;
 };

@@ -1,5 +1,7 @@
 #include "match/CameraWork.h"
 
+#include "match/states/LogicManager.h"
+#include "match/states/PopLogic.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
@@ -32,6 +34,8 @@ void CameraWork::OnDestroy() {
     // The flag outlives the scene: a camera that goes mid-move must not leave the next scene waiting.
     if (moving) IsMoving = false;
 }
+
+void CameraWork::SwitchMatchToPopLogic() { LogicManager::Switch<PopLogic>(); }
 
 void CameraWork::SetPosition(float x, float y) { Target()->SetPosition({x, y, 0.f}); }
 

@@ -24,7 +24,7 @@ public:
 
 private:
     // Hands the match to a new pop state once a move ends.
-    void SwitchMatchToPopLogic() {}
+    void SwitchMatchToPopLogic();
     engine::Transform* Target() const;
     engine::Tween move;
     bool moving = false;  // a move of this camera is under way

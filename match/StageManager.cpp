@@ -2,70 +2,78 @@
 
 #include <algorithm>
 
+#include "board/TileManager.h"
 #include "core/DataContainer.h"
-#include "platform/math/Random.h"
 
 void StageManager::Init() {
-    basicBlocks.clear();
-    missionIds.clear();
-    moveCount = 0;
+    stageInfo = StageInfo{};
+    uiMissionCounts.clear();
     PreScore = 0;
+    ComboCount = 0;
+    VictoryLogicShow = false;
+    BonusBombSettingEnd = false;
+    VictoryPopupShow = false;
+    GameClear = false;
+    IsShowFiveCount = false;
 }
 
 void StageManager::GameStart() {
-    Init();
+    ComboCount = 0;
+    // A stage read twice without Init in between starts from an empty record, not a doubled one.
+    stageInfo = StageInfo{};
     auto* data = DataContainer::GetInstance();
-    const StageMapData* record = data ? data->GetMapDataOrNULL(isEditorMode ? -1 : StageNumber) : nullptr;
-    if (!record) return;
-    moveCount = record->moveCount;
-    for (int v : record->basicBlocks) {
-        const auto k = stagedata::UnpackKind(v);
-        basicBlocks.push_back({BlockInfo(k.id, k.color, 1, 0), float(k.amount)});
-    }
-    for (const auto& m : stagedata::Missions(*record)) missionIds.push_back(m.id);
-}
-
-BlockInfo StageManager::GetBlockInfo() const {
-    if (basicBlocks.empty()) return BlockInfo(EID::NONE, EColor::NONE, 1, 0);
-    float sum = 0;
-    std::vector<EColor> colors;
-    for (const auto& e : basicBlocks) {
-        sum += e.weight;
-        if (e.info.ID == EID::NORMAL && std::find(colors.begin(), colors.end(), e.info.color) == colors.end())
-            colors.push_back(e.info.color);
-    }
-    const float r = engine::Random::Range(0.f, sum);
-    float running = 0;
-    const SpawnEntry* chosen = &basicBlocks.back();
-    for (const auto& e : basicBlocks) {
-        running += e.weight;
-        if (r <= running) {
-            chosen = &e;
-            break;
+    if (const StageMapData* record = data ? data->GetMapDataOrNULL(isEditorMode ? -1 : StageNumber) : nullptr) {
+        const int m = record->moveCount;
+        stageInfo.moveCount = m;
+        maxScore = 800 * m;
+        maxScoreCache = maxScore > 0 ? 1.f / float(maxScore) : 0.f;  // the reader refuses stages without moves
+        star1Score = 200 * m;
+        star2Score = 400 * m;
+        star3Score = 600 * m;
+        for (int v : record->basicBlocks) {
+            const auto k = stagedata::UnpackKind(v);
+            stageInfo.AddBasicBlock(BlockInfo(k.id, k.color, 1, 0), float(k.amount));
         }
+        for (const auto& k : stagedata::Missions(*record)) stageInfo.AddMissions(MissionKind(k.id, k.color, k.amount));
     }
-    BlockInfo out = chosen->info;
-    switch (out.ID) {
-        case EID::NORMAL: case EID::HORIZONTAL: case EID::VERTICAL: case EID::RHOMBUS: case EID::X:
-        case EID::GLASS_COLOR: case EID::TIMEBOMB_ICE: case EID::TIMEBOMB_LAVA: case EID::GIFTBOX:
-        case EID::CHAMELEON:
-            if (!colors.empty()) out.color = colors[size_t(engine::Random::Range(0, int(colors.size())))];
-            break;
-        default: break;
-    }
-    if (out.ID == EID::TIMEBOMB_ICE || out.ID == EID::TIMEBOMB_LAVA)
-        out.ETC = (moveCount >= 5 && moveCount <= 9) ? moveCount + 2 : 16 - (50 - moveCount) / 10;
-    return out;
+    PreScore = 0;
+    PreMoveCount = stageInfo.moveCount;
+    uiMissionCounts.clear();
+    for (const MissionKind& mission : stageInfo.GetMissions()) uiMissionCounts.push_back(mission.count);
 }
 
-int StageManager::GetBlockColorCount() const {
-    std::vector<EColor> colors;
-    for (const auto& e : basicBlocks)
-        if (e.info.ID == EID::NORMAL && std::find(colors.begin(), colors.end(), e.info.color) == colors.end())
-            colors.push_back(e.info.color);
-    return int(colors.size());
+void StageManager::Move() {
+    --PreMoveCount;
+    if (auto* board = TileManager::GetInstance()) board->SetDropRelicCount(board->GetDropRelicCount() + 1);
+}
+
+int StageManager::GetMissionCount(EID id) const {
+    int count = 0;
+    for (const MissionKind& mission : stageInfo.GetMissions())
+        if (mission.ID == id) count = mission.count;
+    return count;
 }
 
 bool StageManager::IsMissionBeing(EID id) const {
-    return std::find(missionIds.begin(), missionIds.end(), id) != missionIds.end();
+    const auto& missions = stageInfo.GetMissions();
+    return std::any_of(missions.begin(), missions.end(), [id](const MissionKind& m) { return m.ID == id; });
+}
+
+bool StageManager::IsMissionClear(EID id) const {
+    const auto& missions = stageInfo.GetMissions();
+    return std::any_of(missions.begin(), missions.end(),
+                       [id](const MissionKind& m) { return m.ID == id && m.IsDone(); });
+}
+
+bool StageManager::IsStageClear() const {
+    const auto& missions = stageInfo.GetMissions();
+    return std::all_of(missions.begin(), missions.end(), [](const MissionKind& m) { return m.IsDone(); });
+}
+
+void StageManager::CollectMission(EID id, EColor color, engine::Transform* /*startTransform*/, int /*value*/) {
+    for (MissionKind& mission : stageInfo.GetMissions()) {
+        if (mission.ID != id || (id == EID::NORMAL && mission.color != color)) continue;
+        if (mission.count > 0) --mission.count;
+        return;
+    }
 }

@@ -1,11 +1,13 @@
 #pragma once
-// Minimal stand-in for the stage in play: only the statics, fields and calls that the board and block
-// code reads today. The stage-in-play work replaces it (moves, score, stars, missions, popups).
+// The stage in play: its record turned into moves, spawn mix and missions, the score thresholds of the
+// stars, the combo count, and the reports that board and block code send up (points, collected mission
+// objects, the tutorial questions). Popups, the display and the stage end are not built yet.
 #include <vector>
 
 #include "core/BlockInfo.h"
 #include "core/Enums.h"
 #include "core/Singleton.h"
+#include "match/StageInfo.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector.h"
 
@@ -17,23 +19,57 @@ public:
     bool isEditorMode = false;
     EUseItem SelectItem = EUseItem::NONE;
 
+    int PreScore = 0;      // the score
+    int PreMoveCount = 0;  // the moves left
+    int ComboCount = 0;    // matches found since the player last acted
+
+    // Flags of the stage end, in the order they are set, and the few-moves warning.
+    bool VictoryLogicShow = false;
+    bool BonusBombSettingEnd = false;
+    bool VictoryPopupShow = false;
+    bool GameClear = false;
+    bool IsShowFiveCount = false;
+
+    // Score thresholds, from the stage's moves.
+    int maxScore = 0;
+    float maxScoreCache = 0;
+    int star1Score = 0;
+    int star2Score = 0;
+    int star3Score = 0;
+
+    // The count shown for each mission, in mission order.
+    std::vector<int> uiMissionCounts;
+
+    // ---- stage life ----
     void Init();
-    // Reads the spawn weights and mission kinds of the stage record.
+    // Reads the stage record (the edit stage -1 in editor mode) into the stage in play.
     void GameStart();
 
-    // A new block drawn by the spawn weights; a NORMAL-free mix yields no NORMAL ever.
-    BlockInfo GetBlockInfo() const;
-    int GetBlockColorCount() const;
+    // ---- the spawn mix ----
+    BlockInfo GetBlockInfo() const { return stageInfo.GetRandomBlock(); }
+    int GetBlockColorCount() const { return stageInfo.GetColorCount(); }
+    const StageInfo& GetStageInfo() const { return stageInfo; }
+
+    // ---- moves ----
+    // One move taken; it also counts towards the next DROP_RELIC3.
+    void Move();
+
+    // ---- missions ----
+    std::vector<MissionKind>& GetMissions() { return stageInfo.GetMissions(); }
+    const std::vector<MissionKind>& GetMissions() const { return stageInfo.GetMissions(); }
+    // The remaining count of the last mission of a kind, 0 when there is none.
+    int GetMissionCount(EID id) const;
     bool IsMissionBeing(EID id) const;
+    // Some mission of the kind is done.
+    bool IsMissionClear(EID id) const;
+    // Every mission is done (also when there is none).
+    bool IsStageClear() const;
 
-    int PreScore = 0;  // the score
-
-    // Reports from the board and the blocks; only the score is kept yet.
+    // ---- reports from the board and the blocks ----
     void AddScore(int score) { PreScore += score; }
     void ShowScoreText(int score, engine::Vector2Int matrix, EColor color) { (void)score, (void)matrix, (void)color; }
-    void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value) {
-        (void)id, (void)color, (void)startTransform, (void)value;
-    }
+    // An object of a mission's kind left the board: the first matching mission counts it.
+    void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value);
     bool IsSwapAbleInTuto(engine::Vector2Int position, EDirection direction) const {
         (void)position, (void)direction;
         return true;
@@ -46,11 +82,5 @@ public:
     void TutorialConditionClear(ETutorialCondition condition) { (void)condition; }
 
 private:
-    struct SpawnEntry {
-        BlockInfo info;
-        float weight = 0;
-    };
-    std::vector<SpawnEntry> basicBlocks;
-    std::vector<EID> missionIds;
-    int moveCount = 0;
+    StageInfo stageInfo;
 };

@@ -27,6 +27,10 @@
 #include "match/CameraShake.h"
 #include "match/CameraWork.h"
 #include "match/StageManager.h"
+#include "match/states/LogicManager.h"
+#include "match/states/MapSettingLogic.h"
+#include "match/states/ObstacleLogic.h"
+#include "match/states/PlayManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Log.h"
@@ -38,6 +42,7 @@
 #include "platform/render/Sprite.h"
 #include "scenes/BlastTemplates.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/ObstacleTemplates.h"
 #include "scenes/SharedServices.h"
 
 namespace scenes {
@@ -172,15 +177,25 @@ BigObjectSub* AddPart(GameObject& g, BigObject& big, int i, Vector3 at, const st
 // The quarter centres of a two-by-two box: top-left, top-right, bottom-left, bottom-right.
 const Vector3 kQuarters[] = {{-kHalf, kHalf, 0}, {kHalf, kHalf, 0}, {-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}};
 
+// Big objects shake, and a gear turns, on the triggers of their hits and steps.
+void AddBigAnimator(GameObject& g) { g.AddComponent<engine::Animator>()->SetController(kBigObjectController); }
+
 void BuildBigSide(GameObject& g) {
     auto* big = g.AddComponent<SideBigObject>();
+    AddBigAnimator(g);
     big->renderers.emplace_back(AddSprite(g, "Big_BIG_SIDE", ToInt(EDepth::NORMAL) + 1));
-    for (int i = 0; i < 4; ++i)
-        AddPart(g, *big, i, kQuarters[i], "Big_BIG_SIDE_Part", ToInt(EDepth::NORMAL) + 2, &big->renderers);
+    for (int i = 0; i < 4; ++i) {
+        BigObjectSub* sub =
+            AddPart(g, *big, i, kQuarters[i], "Big_BIG_SIDE_Part", ToInt(EDepth::NORMAL) + 2, &big->renderers);
+        // A broken part's animation hides it at its end.
+        sub->animator = sub->gameObject()->AddComponent<engine::Animator>();
+        sub->animator->SetController(kBigPartController);
+    }
 }
 
 void BuildBigSideColor(GameObject& g) {
     auto* big = g.AddComponent<SideColorBigObject>();
+    AddBigAnimator(g);
     big->renderers.emplace_back(AddSprite(g, "Big_BIG_SIDE_COLOR", ToInt(EDepth::NORMAL) + 1));
     for (int i = 0; i < 5; ++i)
         AddPart(g, *big, i, i < 4 ? kQuarters[i] : Vector3{}, "", ToInt(EDepth::NORMAL) + 2, &big->renderers);
@@ -188,6 +203,7 @@ void BuildBigSideColor(GameObject& g) {
 
 void BuildBigSideDirection(GameObject& g) {
     auto* big = g.AddComponent<SideDirectionBigObject>();
+    AddBigAnimator(g);
     AddSprite(g, "Big_BIG_SIDE_DIRECTION", ToInt(EDepth::NORMAL) + 1);
     // Each cell of the box carries a plate on each of its two outer edges.
     struct Face {
@@ -204,7 +220,8 @@ void BuildBigSideDirection(GameObject& g) {
                          (0.5f - float(f.cell.y)) * 0.8f - float(step.y) * 0.3f, 0};
         BigObjectSub* sub = AddPart(g, *big, i++, at, "Big_BIG_SIDE_DIRECTION_Part", ToInt(EDepth::NORMAL) + 2);
         sub->Matrix = f.cell;
-        sub->Direction = f.side;
+        // A plate is taken by a match beyond its edge, whose hit travels the other way.
+        sub->Direction = static_cast<EDirection>(3 - ToInt(f.side));
         // The plate is drawn for a bottom edge.
         sub->transform()->SetLocalRotation(f.side == EDirection::UP     ? 180.f
                                            : f.side == EDirection::LEFT ? 270.f
@@ -215,6 +232,7 @@ void BuildBigSideDirection(GameObject& g) {
 
 void BuildGear(GameObject& g) {
     auto* gear = g.AddComponent<Gear>();
+    AddBigAnimator(g);
     AddSprite(g, "Big_GEAR", ToInt(EDepth::OVER_RAIL) + 1);
     gear->clockwise = SpriteNamed("Big_GEAR_CLOCKWISE");
     gear->counterClockwise = SpriteNamed("Big_GEAR_COUNTERCLOCKWISE");
@@ -353,23 +371,16 @@ constexpr EColor kBlockColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN,
 
 // ---- the scene's opening ----
 
-// Opens the stage's board when the scene starts, standing in for the match's set-up state.
-class GameSceneOpener : public engine::Behaviour {
-public:
-    void Start() override {
-        // Opened directly (a developer switch), the scene loads what start-up would have.
-        if (!DataContainer::GetInstance()) {
-            GameObject* kept = GameObject::Create("Don'tDestroy");
-            auto* data = kept->AddComponent<DataContainer>();
-            engine::DontDestroyOnLoad(kept);
-            data->LoadBaseMapData();
-            data->LoadObstacleData();
-            data->LoadMapData(StageManager::StageNumber);
-        }
-        if (auto* pool = DynamicObjectPool::GetInstance()) pool->Init();
-        OpenStage();
-    }
-};
+// Opened directly (a developer switch), the scene loads what start-up would have.
+void LoadStageDataIfMissing() {
+    if (DataContainer::GetInstance()) return;
+    GameObject* kept = GameObject::Create("Don'tDestroy");
+    auto* data = kept->AddComponent<DataContainer>();
+    engine::DontDestroyOnLoad(kept);
+    data->LoadBaseMapData();
+    data->LoadObstacleData();
+    data->LoadMapData(StageManager::StageNumber);
+}
 
 }  // namespace
 
@@ -391,10 +402,7 @@ void RegisterGameTemplates() {
     RegisterVisualControllers();
     Templates::Register("GameTile", BuildCell);
     Templates::Register("NormalBlock", BuildBlock<NormalBlock>);
-    for (const char* name : {"ObstacleBlock", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "DuckPond", "Actiniaria",
-                             "Clam", "TurnBox"})
-        Templates::Register(name, BuildBlock<ObstacleBlock>);
-    Templates::Register("GearCore", BuildBlock<GearCore>);
+    RegisterObstacleTemplates(SpriteNamed);
     Templates::Register("TimeBombText", BuildTimeBombText);
     Templates::Register("BigSideObj", BuildBigSide);
     Templates::Register("BigSideColorObj", BuildBigSideColor);
@@ -429,6 +437,7 @@ void AddManagers(GameBoardScene& s) {
     s.blocks = managers->AddComponent<BlockManager>();
     s.animation = managers->AddComponent<AnimationManager>();
     s.shake = managers->AddComponent<CameraShake>();
+    s.logic = managers->AddComponent<LogicManager>();
     if (!SoundManager::GetInstance() && engine::Templates::Has("SoundManager")) engine::Instantiate("SoundManager");
 
     GameObject* spriteHolder = GameObject::Create("SpriteContainer");
@@ -532,28 +541,16 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     AddBoard(s);
     AddPool(s);
     AddCamera(s);
-    if (opener) GameObject::Create("GameSceneOpener")->AddComponent<GameSceneOpener>();
+    // Turn gates of a stage left in the middle of a move must not reach this one.
+    ObstacleLogic::ResetTurnGates();
+    if (opener) {
+        LoadStageDataIfMissing();
+        GameObject::Create("PlayManager")->AddComponent<PlayManager>();
+    }
     return s;
 }
 
-void OpenStage() {
-    auto* stage = StageManager::GetInstance();
-    auto* blocks = BlockManager::GetInstance();
-    auto* board = TileManager::GetInstance();
-    if (!stage || !blocks || !board) {
-        engine::Debug::LogError("the game scene lacks its stage, block or board manager");
-        return;
-    }
-    stage->Init();
-    blocks->Init();
-    stage->GameStart();
-    board->GameStart();
-    board->SettingTile();
-    board->RelicException();
-    engine::Debug::Log("stage ", StageManager::StageNumber, ": ", board->map99Matrix.x, " by ", board->map99Matrix.y,
-                       " screens, ", board->TileCount(), " cells, ", blocks->BlockCount(), " blocks");
-    if (board->IsMultiMap()) board->StartMultiCameraWork();
-}
+void OpenStage() { MapSettingLogic::OpenStage(); }
 
 void RegisterGameScene() {
     RegisterGameTemplates();

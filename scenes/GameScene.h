@@ -11,6 +11,7 @@ class BlockManager;
 class CameraShake;
 class CameraWork;
 class DynamicObjectPool;
+class LogicManager;
 class SpriteContainer;
 class StageManager;
 class TileManager;
@@ -37,15 +38,17 @@ struct GameBoardScene {
     engine::Ptr<SpriteContainer> sprites;
     engine::Ptr<CameraWork> camera;
     engine::Ptr<CameraShake> shake;
+    engine::Ptr<LogicManager> logic;
     engine::Ptr<engine::GameObject> boardRoot;
 };
 
 // Makes the managers, the pool and its parents, the sprite tables and the camera (templates must be
-// registered). Without `opener` nothing builds the board by itself (tests drive the set-up).
+// registered). With `opener` the match starts when the scene starts; without, nothing builds the board
+// by itself (tests drive the set-up or start the match).
 GameBoardScene BuildGameBoardScene(bool opener = true);
 
-// The stage set-up in the order the match's set-up state runs it: stage, blocks, board, relic targets,
-// then the camera run over a stage of several screens.
+// The stage set-up of the match's set-up state, without the state machine: stage, blocks, board, relic
+// targets, then the camera run over a stage of several screens.
 void OpenStage();
 
 }  // namespace scenes

@@ -89,8 +89,9 @@ void AudioSystem::StopAll(Entry& e) {
 }
 
 void AudioSystem::Frame() {
-    for (AudioSource* s : world_.FindObjectsOfType<AudioSource>())
+    world_.ForEachObjectOfType<AudioSource>([this](AudioSource* s) {
         if (seen_.insert(s->GetInstanceID()).second && s->playOnAwake) Play(*s);
+    });
 
     for (Entry& e : entries_) {
         if (!e.source) {

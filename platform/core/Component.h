@@ -5,6 +5,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+struct ComponentKind;
 
 // Anything attached to a GameObject. Its owner outlives it.
 class Component : public Object {
@@ -20,7 +21,10 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class TypeRegistry;
     GameObject* owner_ = nullptr;
+    uint64_t registrySerial_ = 0;        // registration order; 0 until registered
+    ComponentKind* registryKind_ = nullptr;
 };
 
 }  // namespace engine

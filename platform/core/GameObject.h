@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,6 +101,7 @@ private:
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
     bool kept_ = false;
+    size_t pendingFreeSlot_ = SIZE_MAX;  // its place in the world's list of objects to free
     std::vector<std::unique_ptr<Component>> components_;
 };
 

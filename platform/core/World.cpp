@@ -37,9 +37,10 @@ struct World::DelayedDestroy {
 
 namespace {
 World* currentWorld = nullptr;
+uint64_t nextWorldSerial = 1;
 }
 
-World::World() {
+World::World() : serial_(nextWorldSerial++) {
     if (!currentWorld) currentWorld = this;
 }
 
@@ -49,10 +50,11 @@ World::~World() {
     routines_.clear();
     // Children before parents is not required: objects are freed without hooks here.
     // Components too read as destroyed, so handles to them (cached managers) never dangle.
-    for (Component* c : components_) c->MarkDestroyed();
-    components_.clear();
-    behaviours_.clear();
-    for (auto& o : objects_) o->MarkDestroyed();
+    for (auto& slot : objects_)
+        if (slot.object) {
+            for (auto& c : slot.object->components_) c->MarkDestroyed();
+            slot.object->MarkDestroyed();
+        }
     objects_.clear();
     services_.clear();
     if (currentWorld == this) currentWorld = nullptr;
@@ -67,7 +69,7 @@ void World::SetCurrent(World* world) { currentWorld = world; }
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject* g = owned.get();
-    objects_.push_back(std::move(owned));
+    objects_.push_back({g->GetInstanceID(), std::move(owned)});
     auto t = std::make_unique<Transform>();
     g->transform_ = t.get();
     t->owner_ = g;
@@ -83,11 +85,8 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::RegisterComponent(Component* c) {
-    components_.push_back(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        behaviours_.push_back(b);
-        pendingStarts_.emplace_back(b);
-    }
+    registry_.Add(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) pendingStarts_.emplace_back(b);
 }
 
 bool World::Findable(const Component* c, bool includeInactive) const {
@@ -96,8 +95,9 @@ bool World::Findable(const Component* c, bool includeInactive) const {
 }
 
 GameObject* World::FindActiveByName(std::string_view name) const {
-    for (auto& o : objects_)
-        if (!o->IsDestroyed() && o->name == name && o->activeInHierarchy()) return o.get();
+    for (auto& slot : objects_)
+        if (const GameObject* o = slot.object.get(); o && !o->IsDestroyed() && o->name == name && o->activeInHierarchy())
+            return slot.object.get();
     return nullptr;
 }
 
@@ -158,6 +158,7 @@ void World::Destroy(Object* object, float delay) {
     }
     if (auto* g = dynamic_cast<GameObject*>(object)) {
         MarkDestroyed(g);
+        g->pendingFreeSlot_ = pendingFree_.size();
         pendingFree_.push_back(g);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c)) {
@@ -201,8 +202,7 @@ void World::FreeComponent(Component* c) {
         }
         if (b->awoken_) b->OnDestroy();
     }
-    std::erase(components_, c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) ForgetBehaviour(b);
+    registry_.Remove(c);
     auto& list = owner->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());
 }
@@ -228,23 +228,24 @@ void World::FreeObject(GameObject* g) {
             }
     DetachFromParent(g->transform_);
     for (GameObject* x : order) {
-        for (auto& c : x->components_) {
-            std::erase(components_, c.get());
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) ForgetBehaviour(b);
-        }
-        std::erase(pendingFree_, x);
+        for (auto& c : x->components_) registry_.Remove(c.get());
+        if (x->pendingFreeSlot_ < pendingFree_.size() && pendingFree_[x->pendingFreeSlot_] == x)
+            pendingFree_[x->pendingFreeSlot_] = nullptr;
     }
-    for (GameObject* x : order) {
-        auto it = std::find_if(objects_.begin(), objects_.end(), [x](auto& u) { return u.get() == x; });
-        if (it != objects_.end()) objects_.erase(it);
-    }
+    for (GameObject* x : order) ForgetObject(x);
 }
 
-// A pass over the behaviours may be running (DestroyImmediate in an Update): leave a hole, not a shift
-// that would skip the next behaviour. RunUpdates closes the holes before its pass.
-void World::ForgetBehaviour(Behaviour* b) {
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-    if (it != behaviours_.end()) *it = nullptr;
+// Objects are in creation order, so ids sort them; a freed one leaves a hole, closed up once half the list
+// is holes, so freeing many objects costs time in proportion to their number.
+void World::ForgetObject(GameObject* g) {
+    auto it = std::lower_bound(objects_.begin(), objects_.end(), g->GetInstanceID(),
+                               [](const ObjectSlot& o, uint64_t id) { return o.id < id; });
+    if (it == objects_.end() || it->object.get() != g) return;
+    it->object.reset();
+    if (++objectHoles_ * 2 > objects_.size()) {
+        std::erase_if(objects_, [](const ObjectSlot& o) { return !o.object; });
+        objectHoles_ = 0;
+    }
 }
 
 void World::DetachFromParent(Transform* t) {
@@ -304,33 +305,32 @@ void World::RunFixedSteps() {
 }
 
 void World::RunStarts() {
-    // New behaviours may appear during a Start; they are served in the same pass.
-    std::vector<Ptr<Behaviour>> waiting;
+    // New behaviours may appear during a Start; they are served in the same pass. Those still off wait in
+    // place (the list is closed up as it is read, so a frame makes no new list).
+    size_t kept = 0;
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
-        Ptr<Behaviour> p = pendingStarts_[i];
-        Behaviour* b = p.get();
+        Behaviour* b = pendingStarts_[i].get();
         if (!b || b->started_) continue;
         if (!b->on_) {
-            waiting.push_back(p);
+            if (kept != i) pendingStarts_[kept] = std::move(pendingStarts_[i]);
+            ++kept;
             continue;
         }
         b->started_ = true;
         b->Start();
     }
-    pendingStarts_ = std::move(waiting);
+    pendingStarts_.resize(kept);
 }
 
+// Behaviours added during the pass are visited but wait for their Start; freed ones are skipped.
 void World::RunUpdates(void (Behaviour::*hook)()) {
-    std::erase(behaviours_, nullptr);
-    const size_t n = behaviours_.size();  // behaviours added during the pass wait for their Start
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->on_ && b->started_ && !b->IsDestroyed()) (b->*hook)();
-    }
+    registry_.ForEach<Behaviour>([hook](Behaviour* b, const Component*) {
+        if (b->on_ && b->started_ && !b->IsDestroyed()) (b->*hook)();
+    });
 }
 
 int World::AddHook(Phase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    hooks_.push_back({nextHookId_, phase, std::make_shared<std::function<void()>>(std::move(hook))});
     return nextHookId_++;
 }
 
@@ -339,17 +339,23 @@ void World::RemoveHook(int id) {
 }
 
 void World::RunHooks(Phase phase) {
-    // Copy: a hook may add or remove hooks.
-    std::vector<std::function<void()>> run;
+    // A snapshot, since a hook may add or remove hooks; kept per depth so its capacity is reused.
+    if (int(hookRuns_.size()) <= hookDepth_) hookRuns_.resize(size_t(hookDepth_) + 1);
+    auto& run = hookRuns_[size_t(hookDepth_)];
+    run.clear();
     for (auto& h : hooks_)
         if (h.phase == phase) run.push_back(h.fn);
-    for (auto& f : run) f();
+    ++hookDepth_;
+    for (size_t i = 0; i < hookRuns_[size_t(hookDepth_ - 1)].size(); ++i) {
+        auto fn = hookRuns_[size_t(hookDepth_ - 1)][i];
+        (*fn)();
+    }
+    hookRuns_[size_t(--hookDepth_)].clear();
 }
 
 void World::BroadcastApplicationPause(bool paused) {
     std::vector<Ptr<Behaviour>> list;
-    for (Behaviour* b : behaviours_)
-        if (b) list.emplace_back(b);
+    registry_.ForEach<Behaviour>([&](Behaviour* b, const Component*) { list.emplace_back(b); });
     for (auto& p : list)
         if (p && p->on_) p->OnApplicationPause(paused);
 }
@@ -504,13 +510,17 @@ void World::RunDestroys() {
     for (auto& d : due)
         if (d.target) Destroy(d.target.get());
 
-    // Hooks run during freeing may destroy more; loop until settled.
-    while (!pendingComponentFree_.empty() || !pendingFree_.empty()) {
+    // Hooks run during freeing may destroy more; loop until settled. Objects freed with an earlier one's
+    // subtree leave a null in the list.
+    size_t next = 0;
+    while (!pendingComponentFree_.empty() || next < pendingFree_.size()) {
         auto comps = std::move(pendingComponentFree_);
         pendingComponentFree_.clear();
         for (Component* c : comps) FreeComponent(c);
-        if (!pendingFree_.empty()) FreeObject(pendingFree_.front());
+        if (next < pendingFree_.size())
+            if (GameObject* g = pendingFree_[next++]) FreeObject(g);
     }
+    pendingFree_.clear();
 }
 
 void World::RequestScene(std::shared_ptr<SceneLoad> load) {

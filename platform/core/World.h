@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -60,22 +61,41 @@ public:
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);
 
+    // Look-ups by type read the type's list (see TypeRegistry), never the whole world.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Findable(c, includeInactive)) return t;
+        for (const TypeList::Entry& e : registry_.ListOf<T>().entries)
+            if (e.component && Findable(e.component, includeInactive)) return static_cast<T*>(e.typed);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Findable(c, includeInactive)) out.push_back(t);
+        ForEachObjectOfType<T>([&](T* t) { out.push_back(t); }, includeInactive);
         return out;
     }
+    // The same without building a list: f(T*) for each, in registration order.
+    template <class T, class F>
+    void ForEachObjectOfType(F&& f, bool includeInactive = false) const {
+        registry_.ForEach<T>([&](T* t, const Component* c) {
+            if (Findable(c, includeInactive)) f(t);
+        });
+    }
+    // How many components of T were ever made, and how many are registered now (live or not yet freed):
+    // a failed look-up stays failed until the first count moves.
+    template <class T>
+    uint64_t AdditionsOfType() const {
+        return registry_.ListOf<T>().additions;
+    }
+    template <class T>
+    size_t RegisteredOfType() const {
+        return registry_.ListOf<T>().live();
+    }
+    // Tells worlds apart even when one is made where another was freed.
+    uint64_t serial() const { return serial_; }
     GameObject* FindActiveByName(std::string_view name) const;
     const std::vector<Transform*>& roots() const { return roots_; }
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objects_.size() - objectHoles_; }
 
     // Building many objects at once: hooks run when the outermost scope closes, like a loaded scene.
     class ActivationScope {
@@ -144,7 +164,7 @@ private:
     struct HookEntry {
         int id;
         Phase phase;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;
     };
 
     bool Findable(const Component* c, bool includeInactive) const;
@@ -163,23 +183,38 @@ private:
     void FreeObject(GameObject* g);
     void FreeComponent(Component* c);
     void DetachFromParent(Transform* t);
-    void ForgetBehaviour(Behaviour* b);
     friend class Transform;
     friend class GameObject;
+    friend class TypeRegistry;
+    // Every registered component, object by object.
+    template <class F>
+    void ForEachRegistered(F&& f) const {
+        for (auto& slot : objects_)
+            if (slot.object)
+                for (auto& c : slot.object->components_)
+                    if (c->registrySerial_) f(c.get());
+    }
+    void ForgetObject(GameObject* g);
     std::vector<Transform*>& rootList() { return roots_; }
 
     Clock clock_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    struct ObjectSlot {
+        uint64_t id;
+        std::unique_ptr<GameObject> object;  // null once freed
+    };
+    std::vector<ObjectSlot> objects_;  // in creation order
+    size_t objectHoles_ = 0;
     std::vector<Transform*> roots_;
-    std::vector<Component*> components_;
-    std::vector<Behaviour*> behaviours_;             // null where one was freed during a pass
+    TypeRegistry registry_{*this};
     std::vector<Ptr<Behaviour>> pendingStarts_;
-    std::vector<GameObject*> pendingFree_;           // marked destroyed, freed at the destroy phase
+    std::vector<GameObject*> pendingFree_;           // marked destroyed, freed at the destroy phase; null once freed
     std::vector<Component*> pendingComponentFree_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<InvokeEntry> invokes_;
     std::vector<HookEntry> hooks_;
+    std::vector<std::vector<std::shared_ptr<std::function<void()>>>> hookRuns_;  // one per nested RunHooks
+    int hookDepth_ = 0;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::shared_ptr<SceneLoad> pendingScene_;
     std::string activeScene_;
@@ -188,6 +223,7 @@ private:
     uint64_t nextRoutineId_ = 1;
     int nextHookId_ = 1;
     bool inEndOfFrame_ = false;
+    uint64_t serial_;
 };
 
 // Free functions in the style game code expects; they act on the current world.

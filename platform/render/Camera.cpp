@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -54,16 +55,23 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> list = FindObjectsOfType<Camera>();
     std::erase_if(list, [](Camera* c) { return !c->enabled; });
-    std::stable_sort(list.begin(), list.end(), [](Camera* a, Camera* b) {
+    std::sort(list.begin(), list.end(), [](Camera* a, Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->GetInstanceID() < b->GetInstanceID();
     });
     return list;
 }
 
+// The first enabled camera in draw order, without building the list.
 Camera* Camera::main() {
-    auto list = allCameras();
-    return list.empty() ? nullptr : list.front();
+    Camera* best = nullptr;
+    if (World* w = World::CurrentOrNull())
+        w->ForEachObjectOfType<Camera>([&](Camera* c) {
+            if (!c->enabled) return;
+            if (!best || c->depth < best->depth || (c->depth == best->depth && c->GetInstanceID() < best->GetInstanceID()))
+                best = c;
+        });
+    return best;
 }
 
 }  // namespace engine

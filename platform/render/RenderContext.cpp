@@ -31,16 +31,34 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// A convex polygon of at most eight corners (a square cut by two half-planes has at most six).
+struct Polygon {
+    Vector2 p[8];
+    int n = 0;
+};
+
 // Keeps the part of a convex polygon where n . p >= limit.
-std::vector<Vector2> ClipHalfPlane(const std::vector<Vector2>& poly, Vector2 n, float limit) {
-    std::vector<Vector2> out;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const Vector2 a = poly[i], b = poly[(i + 1) % poly.size()];
+Polygon ClipHalfPlane(const Polygon& poly, Vector2 n, float limit) {
+    Polygon out;
+    for (int i = 0; i < poly.n; ++i) {
+        const Vector2 a = poly.p[i], b = poly.p[(i + 1) % poly.n];
         const float da = Vector2::Dot(n, a) - limit, db = Vector2::Dot(n, b) - limit;
-        if (da >= 0) out.push_back(a);
-        if ((da >= 0) != (db >= 0)) out.push_back(a + (b - a) * (da / (da - db)));
+        if (da >= 0 && out.n < 8) out.p[out.n++] = a;
+        if ((da >= 0) != (db >= 0) && out.n < 8) out.p[out.n++] = a + (b - a) * (da / (da - db));
     }
     return out;
+}
+
+// The clips pushed by the live contexts, innermost last; reused from frame to frame.
+std::vector<PixelRect>& ClipStack() {
+    thread_local std::vector<PixelRect> stack;
+    return stack;
+}
+
+// Window-space copies of a draw's vertices, reused from draw to draw (one thread renders).
+std::vector<Vertex>& VertexScratch() {
+    thread_local std::vector<Vertex> scratch;
+    return scratch;
 }
 
 }  // namespace
@@ -48,9 +66,12 @@ std::vector<Vector2> ClipHalfPlane(const std::vector<Vector2>& poly, Vector2 n, 
 RenderContext::RenderContext(IRenderBackend& backend, TextureCache& textures, ITextBackend* text,
                              const ViewLayout& layout, const Camera* camera)
     : backend_(backend), textures_(textures), text_(text), layout_(layout), camera_(camera),
-      toWindow_(camera ? CameraToWindow(*camera, layout) : ScreenToWindow(layout)), viewClip_(layout.view) {
+      toWindow_(camera ? CameraToWindow(*camera, layout) : ScreenToWindow(layout)), viewClip_(layout.view),
+      clipBase_(ClipStack().size()) {
     backend_.SetClip(&viewClip_);
 }
+
+RenderContext::~RenderContext() { ClipStack().resize(clipBase_); }
 
 float RenderContext::pixelsPerUnit() const { return std::fabs(toWindow_.a); }
 
@@ -110,25 +131,35 @@ void RenderContext::DrawShineBand(TextureId texture, const Vector2 (&corners)[4]
     const float width = m.GetFloat("_Width");
     const float t = std::clamp(m.GetFloat("_TimeController"), 0.f, 1.f);
     const float centre = -width + t * (2 + 2 * width);
-    std::vector<Vector2> poly{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Polygon poly;
+    poly.n = 4;
+    poly.p[0] = {0, 0}, poly.p[1] = {1, 0}, poly.p[2] = {1, 1}, poly.p[3] = {0, 1};
     poly = ClipHalfPlane(poly, {1, 1}, centre - width);
     poly = ClipHalfPlane(poly, {-1, -1}, -(centre + width));
-    if (poly.size() < 3) return;
+    if (poly.n < 3) return;
     const Vector2 origin = corners[0], ax = corners[1] - corners[0], ay = corners[3] - corners[0];
-    std::vector<Vertex> verts;
-    std::vector<int> idx;
-    for (const Vector2& q : poly) {
+    Vertex verts[8];
+    int idx[3 * 6];
+    int count = 0;
+    for (int i = 0; i < poly.n; ++i) {
+        const Vector2 q = poly.p[i];
         const Vector2 p = origin + ax * q.x + ay * q.y;
         const Vector2 u{uvRect.x + q.x * uvRect.width, uvRect.y + q.y * uvRect.height};
-        verts.push_back({toWindow_.Apply(p), Color(1, 1, 1, 0.75f), {u.x, 1 - u.y}});
+        verts[i] = {toWindow_.Apply(p), Color(1, 1, 1, 0.75f), {u.x, 1 - u.y}};
     }
-    for (int i = 1; i + 1 < int(verts.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-    backend_.DrawTriangles(texture, verts, idx, BlendMode::Additive);
+    for (int i = 1; i + 1 < poly.n; ++i) {
+        idx[count++] = 0;
+        idx[count++] = i;
+        idx[count++] = i + 1;
+    }
+    backend_.DrawTriangles(texture, std::span<const Vertex>(verts, size_t(poly.n)), std::span<const int>(idx, size_t(count)),
+                           BlendMode::Additive);
 }
 
 void RenderContext::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                   BlendMode blend) {
-    std::vector<Vertex> win(vertices.begin(), vertices.end());
+    std::vector<Vertex>& win = VertexScratch();
+    win.assign(vertices.begin(), vertices.end());
     for (auto& v : win) v.position = toWindow_.Apply(v.position);
     backend_.DrawTriangles(texture, win, indices, blend);
 }
@@ -150,19 +181,23 @@ void RenderContext::DrawText(const TextImage& image, const Affine2D& imageToSpac
     quad(image.fill, {0, 0}, colors.fill);
 }
 
-void RenderContext::ApplyClip() { backend_.SetClip(clips_.empty() ? &viewClip_ : &clips_.back()); }
+void RenderContext::ApplyClip() {
+    const auto& clips = ClipStack();
+    backend_.SetClip(clips.size() > clipBase_ ? &clips.back() : &viewClip_);
+}
 
 void RenderContext::PushClip(const Rect& r) {
     const Vector2 a = toWindow_.Apply({r.xMin(), r.yMin()}), b = toWindow_.Apply({r.xMax(), r.yMax()});
     const int x0 = int(std::floor(std::min(a.x, b.x))), x1 = int(std::ceil(std::max(a.x, b.x)));
     const int y0 = int(std::floor(std::min(a.y, b.y))), y1 = int(std::ceil(std::max(a.y, b.y)));
-    const PixelRect& top = clips_.empty() ? viewClip_ : clips_.back();
-    clips_.push_back(Intersect(top, {x0, y0, x1 - x0, y1 - y0}));
+    auto& clips = ClipStack();
+    const PixelRect top = clips.size() > clipBase_ ? clips.back() : viewClip_;
+    clips.push_back(Intersect(top, {x0, y0, x1 - x0, y1 - y0}));
     ApplyClip();
 }
 
 void RenderContext::PopClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    if (auto& clips = ClipStack(); clips.size() > clipBase_) clips.pop_back();
     ApplyClip();
 }
 

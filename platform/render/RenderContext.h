@@ -30,6 +30,9 @@ class RenderContext {
 public:
     RenderContext(IRenderBackend& backend, TextureCache& textures, ITextBackend* text, const ViewLayout& layout,
                   const Camera* camera);
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
 
     IRenderBackend& backend() { return backend_; }
     ITextBackend* text() { return text_; }
@@ -70,7 +73,7 @@ private:
     const Camera* camera_;
     Affine2D toWindow_;
     PixelRect viewClip_;
-    std::vector<PixelRect> clips_;
+    size_t clipBase_;  // where this context's clips start on the shared clip stack
 };
 
 }  // namespace engine

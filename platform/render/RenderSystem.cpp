@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/core/World.h"
 #include "platform/presentation/Presentation.h"
@@ -25,9 +26,9 @@ DrawKey RenderSystem::KeyOf(const Camera& camera, const Renderer& r) {
     return {camera.depth, camera.GetInstanceID(), r.sortingLayer, r.sortingOrder, r.GetInstanceID()};
 }
 
-std::vector<Renderer*> RenderSystem::Collect(const Camera& camera, const std::vector<Renderer*>& all) const {
+void RenderSystem::Collect(const Camera& camera, const std::vector<Renderer*>& all, std::vector<Renderer*>& out) const {
     const Rect view = camera.WorldRect();
-    std::vector<Renderer*> out;
+    out.clear();
     for (Renderer* r : all) {
         if (!camera.Sees(r->gameObject())) continue;
         Rect b;
@@ -37,52 +38,56 @@ std::vector<Renderer*> RenderSystem::Collect(const Camera& camera, const std::ve
     std::sort(out.begin(), out.end(), [&](const Renderer* a, const Renderer* b) {
         return KeyOf(camera, *a) < KeyOf(camera, *b);
     });
-    return out;
 }
 
-namespace {
-std::vector<Renderer*> DrawableRenderers(const World& world) {
-    std::vector<Renderer*> all = world.FindObjectsOfType<Renderer>();
-    std::erase_if(all, [](Renderer* r) { return !r->enabled || dynamic_cast<SpriteMask*>(r); });
-    return all;
+void RenderSystem::CollectDrawable() {
+    drawable_.clear();
+    world_.ForEachObjectOfType<Renderer>([&](Renderer* r) {
+        if (r->enabled && !dynamic_cast<SpriteMask*>(r)) drawable_.push_back(r);
+    });
 }
 
-std::vector<Camera*> DrawingCameras(const World& world) {
-    std::vector<Camera*> list = world.FindObjectsOfType<Camera>();
-    std::erase_if(list, [](Camera* c) { return !c->enabled; });
-    std::stable_sort(list.begin(), list.end(), [](Camera* a, Camera* b) {
+void RenderSystem::CollectCameras() {
+    cameras_.clear();
+    world_.ForEachObjectOfType<Camera>([&](Camera* c) {
+        if (c->enabled) cameras_.push_back(c);
+    });
+    // Ids are unique, so a plain sort is stable enough (and a stable sort would ask for a buffer).
+    std::sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->GetInstanceID() < b->GetInstanceID();
     });
-    return list;
 }
-}  // namespace
 
 std::vector<Renderer*> RenderSystem::VisibleTo(const Camera& camera) const {
-    return Collect(camera, DrawableRenderers(world_));
+    std::vector<Renderer*> all = world_.FindObjectsOfType<Renderer>();
+    std::erase_if(all, [](Renderer* r) { return !r->enabled || dynamic_cast<SpriteMask*>(r); });
+    std::vector<Renderer*> out;
+    Collect(camera, all, out);
+    return out;
 }
 
-void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& all,
-                              const std::vector<SpriteMask*>& masks) {
+void RenderSystem::MasksFor(const Renderer& r, std::vector<SpriteMask*>& out) const {
+    out.clear();
+    for (SpriteMask* m : seenMasks_)
+        if (m->Covers(r.sortingOrder)) out.push_back(m);
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
     RenderContext ctx(backend_, textures_, text_, layout_, &camera);
     if (camera.clearFlags == CameraClearFlags::SolidColor) backend_.Fill(layout_.view, camera.backgroundColor);
 
-    std::vector<SpriteMask*> seen;
-    for (SpriteMask* m : masks)
-        if (camera.Sees(m->gameObject())) seen.push_back(m);
-    auto applicable = [&](const Renderer* r) {
-        std::vector<SpriteMask*> set;
-        for (SpriteMask* m : seen)
-            if (m->Covers(r->sortingOrder)) set.push_back(m);
-        return set;
-    };
+    seenMasks_.clear();
+    for (SpriteMask* m : masks_)
+        if (camera.Sees(m->gameObject())) seenMasks_.push_back(m);
     auto draw = [&](Renderer* r, SpriteMaskInteraction mode, int maskCount) {
         r->Render(ctx);
         records_.push_back({Ptr<Renderer>(r), Ptr<Camera>(&camera), KeyOf(camera, *r), mode, maskCount});
     };
 
-    const std::vector<Renderer*> list = Collect(camera, all);
-    std::vector<SpriteMask*> builtMask;
+    Collect(camera, drawable_, drawList_);
+    const std::vector<Renderer*>& list = drawList_;
+    builtMask_.clear();
     bool maskBuilt = false;
     for (size_t i = 0; i < list.size();) {
         const SpriteMaskInteraction mode = list[i]->maskInteractionForDraw();
@@ -91,25 +96,29 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& all,
             continue;
         }
         // A run of draws with the same interaction and the same masks shares one masked layer.
-        const std::vector<SpriteMask*> set = applicable(list[i]);
+        MasksFor(*list[i], maskSet_);
         size_t j = i + 1;
-        while (j < list.size() && list[j]->maskInteractionForDraw() == mode && applicable(list[j]) == set) ++j;
-        if (set.empty()) {
+        while (j < list.size() && list[j]->maskInteractionForDraw() == mode) {
+            MasksFor(*list[j], nextMaskSet_);
+            if (nextMaskSet_ != maskSet_) break;
+            ++j;
+        }
+        if (maskSet_.empty()) {
             // Nothing masks them: inside-only draws stay hidden, outside-only draws show whole.
             if (mode == SpriteMaskInteraction::VisibleOutsideMask)
                 for (size_t k = i; k < j; ++k) draw(list[k], mode, 0);
             i = j;
             continue;
         }
-        if (!maskBuilt || set != builtMask) {
-            backend_.BeginMask(set.front()->alphaCutoff);
-            for (SpriteMask* m : set) m->RenderMaskShape(ctx);
+        if (!maskBuilt || maskSet_ != builtMask_) {
+            backend_.BeginMask(maskSet_.front()->alphaCutoff);
+            for (SpriteMask* m : maskSet_) m->RenderMaskShape(ctx);
             backend_.EndMask();
-            builtMask = set;
+            builtMask_ = maskSet_;
             maskBuilt = true;
         }
         backend_.BeginMaskedLayer(mode);
-        for (size_t k = i; k < j; ++k) draw(list[k], mode, int(set.size()));
+        for (size_t k = i; k < j; ++k) draw(list[k], mode, int(maskSet_.size()));
         backend_.EndMaskedLayer();
         i = j;
     }
@@ -118,22 +127,27 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& all,
 void RenderSystem::Render() {
     RefreshLayout();
     const double now = world_.clock().time;
-    for (TrailRenderer* t : world_.FindObjectsOfType<TrailRenderer>())
+    world_.ForEachObjectOfType<TrailRenderer>([now](TrailRenderer* t) {
         if (t->enabled) t->Sample(now);
+    });
 
     records_.clear();
     backend_.BeginFrame();
-    const std::vector<Renderer*> all = DrawableRenderers(world_);
-    std::vector<SpriteMask*> masks = world_.FindObjectsOfType<SpriteMask>();
-    std::erase_if(masks, [](SpriteMask* m) { return !m->enabled || !m->sprite; });
-    for (Camera* cam : DrawingCameras(world_)) DrawCamera(*cam, all, masks);
+    CollectDrawable();
+    masks_.clear();
+    world_.ForEachObjectOfType<SpriteMask>([&](SpriteMask* m) {
+        if (m->enabled && m->sprite) masks_.push_back(m);
+    });
+    CollectCameras();
+    for (Camera* cam : cameras_) DrawCamera(*cam);
 
     if (!overlays_.empty()) {
-        std::vector<Overlay> passes = overlays_;  // a pass may add or remove passes
-        std::stable_sort(passes.begin(), passes.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
-        for (auto& o : passes) {
+        passes_ = overlays_;  // a pass may add or remove passes
+        std::sort(passes_.begin(), passes_.end(),
+                  [](const Overlay& a, const Overlay& b) { return std::tie(a.order, a.id) < std::tie(b.order, b.id); });
+        for (size_t i = 0; i < passes_.size(); ++i) {
             RenderContext ctx(backend_, textures_, text_, layout_, nullptr);
-            o.pass(ctx);
+            (*passes_[i].pass)(ctx);
         }
     }
     backend_.SetClip(nullptr);
@@ -141,7 +155,7 @@ void RenderSystem::Render() {
 }
 
 int RenderSystem::AddOverlay(int order, std::function<void(RenderContext&)> pass) {
-    overlays_.push_back({nextOverlay_, order, std::move(pass)});
+    overlays_.push_back({nextOverlay_, order, std::make_shared<std::function<void(RenderContext&)>>(std::move(pass))});
     return nextOverlay_++;
 }
 

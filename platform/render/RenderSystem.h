@@ -72,10 +72,14 @@ public:
 private:
     struct Overlay {
         int id, order;
-        std::function<void(RenderContext&)> pass;
+        std::shared_ptr<std::function<void(RenderContext&)>> pass;  // shared: the frame's snapshot copies no callable
     };
-    std::vector<Renderer*> Collect(const Camera& camera, const std::vector<Renderer*>& all) const;
-    void DrawCamera(Camera& camera, const std::vector<Renderer*>& all, const std::vector<SpriteMask*>& masks);
+    void Collect(const Camera& camera, const std::vector<Renderer*>& all, std::vector<Renderer*>& out) const;
+    void CollectDrawable();
+    void CollectCameras();
+    void DrawCamera(Camera& camera);
+    // The masks under the camera that act on a renderer.
+    void MasksFor(const Renderer& r, std::vector<SpriteMask*>& out) const;
 
     World& world_;
     IRenderBackend& backend_;
@@ -85,6 +89,11 @@ private:
     std::vector<DrawRecord> records_;
     std::vector<Overlay> overlays_;
     int nextOverlay_ = 1;
+    // Lists of one frame, kept so that their room is reused the next frame.
+    std::vector<Renderer*> drawable_, drawList_;
+    std::vector<Camera*> cameras_;
+    std::vector<SpriteMask*> masks_, seenMasks_, maskSet_, nextMaskSet_, builtMask_;
+    std::vector<Overlay> passes_;
 };
 
 }  // namespace engine

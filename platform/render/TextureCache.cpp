@@ -16,8 +16,7 @@ TextureCache::~TextureCache() {
 TextureId TextureCache::Get(const Sprite* sprite) {
     if (!sprite || sprite->file.empty()) return kNoTexture;
     const int w = int(std::lround(sprite->size.x)), h = int(std::lround(sprite->size.y));
-    auto key = std::make_tuple(sprite->file, w, h);
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(KeyView{sprite->file, w, h}); it != textures_.end()) return it->second;
     TextureId id = kNoTexture;
     if (auto path = Resources::FilePath(sprite->file, "")) {
         id = backend_.LoadTexture(*path, w, h);
@@ -25,7 +24,7 @@ TextureId TextureCache::Get(const Sprite* sprite) {
     } else {
         Debug::LogWarning("sprite ", sprite->name, ": no picture ", sprite->file, " under the resources folder");
     }
-    textures_.emplace(std::move(key), id);
+    textures_.emplace(Key{sprite->file, w, h}, id);
     return id;
 }
 

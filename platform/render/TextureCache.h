@@ -3,6 +3,7 @@
 // drawn as a plain rectangle of the sprite's colour.
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/render/RenderBackend.h"
@@ -23,8 +24,25 @@ public:
     size_t size() const { return textures_.size(); }
 
 private:
+    // Keyed by picture file and size; looked up through a view, so a draw builds no string.
+    struct Key {
+        std::string file;
+        int width, height;
+    };
+    struct KeyView {
+        std::string_view file;
+        int width, height;
+    };
+    struct Less {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tie(a.width, a.height, a.file) < std::tie(b.width, b.height, b.file);
+        }
+    };
+
     IRenderBackend& backend_;
-    std::map<std::tuple<std::string, int, int>, TextureId> textures_;
+    std::map<Key, TextureId, Less> textures_;
 };
 
 }  // namespace engine

@@ -222,10 +222,9 @@ TEST(ExplosionTest, TwoColourBombsReachTheWindowRingByRingAndLeaveNoMarks) {
     for (const auto& cell : w.scene.board->Tiles()) {
         EXPECT_FALSE(cell->IsDoubleRainbow) << cell->Matrix();
         EXPECT_TRUE(cell->GetBlockOrNULL(EDepth::FLOOR)) << cell->Matrix();
-        if (cell.get() != origin) {
-            EXPECT_TRUE(cell->IsDamagedThisTurn) << cell->Matrix();
-        }
     }
+    EXPECT_EQ(HitMap(w, {2, 3}), (Drawing{"xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "xx@xxxxxx", "xxxxxxxxx", "xxxxxxxxx",
+                                          "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"}));
     Explosion again = Explosion::OfCombine(*origin, ECombine::RAINBOW_RAINBOW, false);
     size_t reached = 0;
     for (const auto& wave : again.Waves()) reached += wave.size();

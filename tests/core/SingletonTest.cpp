@@ -8,6 +8,7 @@ using namespace engine;
 
 namespace {
 struct TestManager : Singleton<TestManager> {};
+struct DerivedManager : TestManager {};
 }  // namespace
 
 TEST(SingletonTest, FindsNeverCreatesAndReplacesADestroyedManager) {
@@ -33,4 +34,23 @@ TEST(SingletonTest, AManagerOfAnEndedWorldIsNeverReturned) {
     }
     Harness h2;
     EXPECT_EQ(TestManager::GetInstance(), nullptr);
+}
+
+// A look-up that found nothing is remembered, but neither an inactive manager coming on nor a manager of
+// a derived class being made is missed.
+TEST(SingletonTest, AFailedLookUpNeverHidesAManagerMadeOrActivatedLater) {
+    Harness h;
+    GameObject* holder = GameObject::Create("holder");
+    holder->SetActive(false);
+    auto* inactive = holder->AddComponent<TestManager>();
+    EXPECT_EQ(TestManager::GetInstance(), nullptr);
+    holder->SetActive(true);
+    EXPECT_EQ(TestManager::GetInstance(), inactive);
+
+    Destroy(holder);
+    h.Step();
+    EXPECT_EQ(TestManager::GetInstance(), nullptr);
+    EXPECT_EQ(TestManager::GetInstance(), nullptr);
+    auto* derived = GameObject::Create("derived")->AddComponent<DerivedManager>();
+    EXPECT_EQ(TestManager::GetInstance(), derived);
 }

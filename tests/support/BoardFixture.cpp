@@ -11,6 +11,8 @@
 #include "core/DynamicObjectPool.h"
 #include "match/CameraWork.h"
 #include "match/StageManager.h"
+#include "match/states/LogicManager.h"
+#include "match/states/ObstacleLogic.h"
 
 namespace boardtest {
 namespace {
@@ -150,6 +152,7 @@ void ResetStatics() {
     AnimationManager::RainbowCount = 0;
     CameraWork::IsMoving = false;
     BlockManager::FireworkCount = 0;
+    ObstacleLogic::ResetTurnGates();
 }
 }  // namespace
 
@@ -176,6 +179,13 @@ void BoardWorld::OpenStored(int stageNumber) {
     data->LoadMapData(stageNumber);
     StageManager::StageNumber = stageNumber;
     scenes::OpenStage();
+}
+
+void BoardWorld::Play(const StageMapData& stage) {
+    *DataContainer::GetInstance()->GetMapDataOrNULL(stage.stageNum) = stage;
+    StageManager::StageNumber = stage.stageNum;
+    scene.logic->onStateChange = [this](std::string_view name) { states.emplace_back(name); };
+    scene.logic->Init();
 }
 
 GameBlock* BoardWorld::Put(engine::Vector2Int at, EID id, const BlockProperty& property, EColor color, int hp) {

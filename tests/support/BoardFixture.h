@@ -64,6 +64,10 @@ public:
     void Open(const StageMapData& stage);
     // Builds the board of an authored stage file of resources/MapData.
     void OpenStored(int stageNumber);
+    // Files the record and starts the match on it, as the scene does: the set-up state builds the board.
+    // Every state the match enters is appended to `states`.
+    void Play(const StageMapData& stage);
+    std::vector<std::string> states;
     void Step(int frames = 1) { harness.Step(frames); }
 
     // A block of the kind, set up by the standard placement with the given layer and flags.
