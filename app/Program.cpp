@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -44,11 +46,47 @@ void Program::ApplyOptions() {
     if (!options_.lang.empty()) Application::SetSystemLanguage(options_.lang);
 }
 
+int Program::CheckResources() const {
+    using namespace engine;
+    const std::string& root = Resources::Root();
+    if (!std::filesystem::is_directory(root)) {
+        Debug::LogError("no resources folder at '", root, "': give --resources DIR (the game's resources/ folder)");
+        return 2;
+    }
+    struct Needed {
+        const char* path;
+        const char* what;
+    };
+    for (const Needed& n : {Needed{"BlockData", "the block table"}, Needed{"Sprites/manifest", "the sprite manifest"},
+                            Needed{"MapData/0001", "the stage files"}}) {
+        if (!Resources::Exists(n.path)) {
+            Debug::LogError("'", root, "' is not the game's resources folder: ", n.what, " (", n.path,
+                            ") is missing");
+            return 2;
+        }
+    }
+    if (options_.stage) {
+        char path[32];
+        std::snprintf(path, sizeof path, "MapData/%04d", *options_.stage);
+        if (!Resources::Exists(path)) {
+            Debug::LogError("stage ", *options_.stage, " has no file (", root, "/", path, ".json)");
+            return 2;
+        }
+    }
+    return 0;
+}
+
+void Program::CheckDataDir() const {
+    using namespace engine;
+    std::string error;
+    if (!PlayerPrefs::CheckWritable(error))
+        Debug::LogWarning("the saved state cannot be written to '", PlayerPrefs::DataDir(), "' (", error,
+                          "): the game goes on without saving");
+}
+
 bool Program::StartPresentation() {
     using namespace engine;
     if (options_.headless) {
-        if (!options_.screenshot.empty())
-            Debug::LogWarning("--screenshot needs a window; a headless run draws no pixels");
         Presentation::InstallNull(*world_);
         return true;
     }
@@ -57,6 +95,14 @@ bool Program::StartPresentation() {
     if (!options_.screenshot.empty()) window.size = {ViewLayout::kReferenceWidth, ViewLayout::kReferenceHeight};
     sdl_ = SdlContext::CreateWindowed(window);
     if (!sdl_) return false;
+    if (sdl_->offScreen()) {
+        // Without a display nothing can be seen: only a run that ends by itself is worth going on with.
+        if (options_.screenshot.empty() && options_.frames == 0) {
+            Debug::LogError("no display to open a window on: run with --headless, or under xvfb-run -a");
+            return false;
+        }
+        Debug::LogWarning("no display: drawing off screen");
+    }
     Presentation::Install(*world_, sdl_->MakeBackends());
     return true;
 }
@@ -79,6 +125,8 @@ void Program::Pace(int64_t frame) {
 int Program::Run() {
     using namespace engine;
     ApplyOptions();
+    if (int code = CheckResources()) return code;
+    CheckDataDir();
     if (!StartPresentation()) return 1;
     scenes::RegisterAll();
     if (options_.stage) StageManager::StageNumber = *options_.stage;

@@ -20,6 +20,10 @@ public:
 private:
     // Hands the command line to the engine services.
     void ApplyOptions();
+    // The resources folder holds what every run needs, and the asked stage has a file: else the exit code.
+    int CheckResources() const;
+    // Says once, at start, when the saved state cannot be written; the run goes on without saving.
+    void CheckDataDir() const;
     bool StartPresentation();
     void Pace(int64_t frame);
 

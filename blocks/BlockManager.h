@@ -155,6 +155,10 @@ public:
     void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam);
     bool HintCheck();
 
+    // ---- the end of a won stage ----
+    // Fires the special blocks left in view, started by the congratulation ceremony's animation.
+    void ShowClearBomb();
+
 private:
     void FillKindTable();
     void FillCombineTable();

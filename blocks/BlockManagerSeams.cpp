@@ -4,3 +4,6 @@
 #include "blocks/GameBlock.h"
 
 bool BlockManager::HintCheck() { return true; }
+
+// Until the clear bombs land, the ceremony's start fires nothing.
+void BlockManager::ShowClearBomb() {}

@@ -4,10 +4,10 @@
 #include "blocks/GameBlock.h"
 #include "blocks/lightning/LightningLine.h"
 #include "board/GameTile.h"
-#include "core/AnimationManager.h"
+#include "blocks/AnimationManager.h"
 #include "core/DynamicObjectPool.h"
 #include "core/Highlight.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 #include "platform/anim/Animator.h"
 #include "platform/math/Random.h"
 
@@ -83,7 +83,7 @@ engine::Routine GameBlock::RainbowSequence(std::vector<BlockHandle> blocks, EID 
     hold.anim = Fresh("RainbowAnim");
     if (engine::GameObject* anim = hold.anim.get()) {
         if (auto* manager = anim->GetComponent<LineRendererManager>()) manager->SetParentsTransform(transform());
-        if (auto* stage = StageManager::GetInstance(); stage && stage->IsTutorialActive())
+        if (auto* stage = StagePort::GetInstance(); stage && stage->IsTutorialActive())
             if (auto* lift = anim->GetComponent<Highlight>()) {
                 lift->Init();
                 lift->SetHighlight(true);

@@ -6,7 +6,7 @@
 #include "blocks/GameBlock.h"
 #include "board/Explosion.h"
 #include "board/GameTile.h"
-#include "core/AnimationManager.h"
+#include "blocks/AnimationManager.h"
 #include "core/SoundManager.h"
 
 namespace {

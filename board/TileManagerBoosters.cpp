@@ -5,11 +5,11 @@
 #include "board/GameTile.h"
 #include "board/MatchFlowPort.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
+#include "blocks/AnimationManager.h"
 #include "core/PlayerData.h"
 #include "core/SoundManager.h"
-#include "match/CameraWork.h"
-#include "match/StageManager.h"
+#include "board/BoardCamera.h"
+#include "core/StagePort.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void SpendOne(EUseItem item) {
         case EUseItem::COLOR: saved->SetItemColor(saved->ItemColor() - 1); break;
         default: return;
     }
-    if (auto* stage = StageManager::GetInstance()) stage->SetUI();
+    if (auto* stage = StagePort::GetInstance()) stage->SetUI();
 }
 
 bool ShowVisual(EUseItem item, GameBlock* block) {
@@ -116,10 +116,12 @@ void SetOff(EUseItem item, GameBlock& block, GameTile& cell) {
 
 }  // namespace
 
-bool TileManager::IsSwapHeld() const { return boosterRunning || CameraWork::IsMoving || !isMultiCameraWorkEnd; }
+bool TileManager::IsSwapHeld() const {
+    return boosterRunning || !isMultiCameraWorkEnd || (mainCamera && mainCamera->Moving());
+}
 
 void TileManager::ClickBlock(GameBlock* block) {
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     if (!block || !stage || boosterRunning || !InPlayerTurn()) return;
     const EUseItem item = stage->SelectItem;
     if (!TapCounts(item, *block)) return;
@@ -138,7 +140,7 @@ engine::Routine TileManager::BoosterRoutine(engine::Ptr<GameBlock> blockRef, EUs
     } running{engine::Ptr<TileManager>(this)};
 
     PlayClip(&SoundManager::CashBlockSelect);
-    if (auto* stage = StageManager::GetInstance()) {
+    if (auto* stage = StagePort::GetInstance()) {
         stage->CancelItem();
         stage->CloseItemPopup();
     }

@@ -4,7 +4,7 @@
 
 #include "blocks/lightning/LightningLine.h"
 #include "blocks/lightning/RainbowHooks.h"
-#include "core/AnimEventListener.h"
+#include "blocks/AnimEventListener.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"

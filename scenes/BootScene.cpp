@@ -28,7 +28,9 @@ private:
 
 class StandInTicker : public engine::Behaviour {
 public:
-    void Start() override { engine::Debug::Log("scene ", engine::SceneManager::GetActiveSceneName(), " is running"); }
+    void Start() override {
+        engine::Debug::Log("nothing to play in this scene yet: try --stage 12 (a stage's board), --demo or --scene UiDemo");
+    }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/GameScene.h"
+#include "scenes/PopupScene.h"
 #include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
 #include "scenes/UiDemo.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
     RegisterUiDemo();
     RegisterEffectTemplates();
     RegisterGameScene();
+    RegisterPopupTemplates();
 }
 
 }  // namespace scenes

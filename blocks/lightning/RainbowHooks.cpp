@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/GameTile.h"
-#include "core/AnimEventListener.h"
+#include "blocks/AnimEventListener.h"
 #include "core/DynamicObjectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Log.h"
@@ -73,6 +74,12 @@ std::unique_ptr<SdlContext> SdlContext::CreateWindowed(const SdlWindowOptions& o
     }
     SDL_StartTextInput();
     return c;
+}
+
+bool SdlContext::offScreen() const {
+    if (!window_) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
 }
 
 std::unique_ptr<SdlContext> SdlContext::CreateOffscreen(Vector2Int size) {

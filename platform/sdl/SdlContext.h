@@ -35,6 +35,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     bool audioOpen() const { return audio_; }
+    // True when SDL found no display and draws into its off-screen driver: nothing shows on screen.
+    bool offScreen() const;
 
 private:
     SdlContext() = default;

@@ -39,6 +39,7 @@ struct Store {
     bool loaded = false;
     bool dirty = false;      // memory holds changes the file does not
     bool mainGood = false;   // the file on disk was read whole or written by us: fit to become the last-good copy
+    bool writeFailReported = false;  // the current streak of failed writes has been logged
     int batchDepth = 0;
     std::map<std::string, Entry, std::less<>> values;
     std::set<std::string, std::less<>> warned;
@@ -169,9 +170,13 @@ bool writeFile() {
     } else if (SafeFile::Replace(PlayerPrefs::FilePath(), serialise(), error, s.mainGood ? &lastGood : nullptr)) {
         s.dirty = false;
         s.mainGood = true;
+        s.writeFailReported = false;
         return true;
     }
-    Debug::LogError("preferences not saved to ", PlayerPrefs::FilePath(), ": ", error);
+    // One line per failing streak: a folder that cannot be written would otherwise report every value set.
+    if (!s.writeFailReported) Debug::LogError("preferences not saved to ", PlayerPrefs::FilePath(), ": ", error);
+    else Debug::LogDebug("preferences not saved: ", error);
+    s.writeFailReported = true;
     return false;
 }
 
@@ -197,6 +202,20 @@ void PlayerPrefs::SetDataDir(std::string dir) {
 }
 
 const std::string& PlayerPrefs::DataDir() { return resolvedDir(); }
+
+bool PlayerPrefs::CheckWritable(std::string& error) {
+    std::error_code ec;
+    const fs::path dir = resolvedDir();
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+        error = ec ? ec.message() : "not a folder";
+        return false;
+    }
+    const fs::path probe = dir / ".write-probe";
+    if (!SafeFile::Replace(probe.string(), "", error, nullptr)) return false;
+    fs::remove(probe, ec);
+    return true;
+}
 std::string PlayerPrefs::FilePath() { return (fs::path(resolvedDir()) / kFileName).string(); }
 std::string PlayerPrefs::LastGoodPath() { return (fs::path(resolvedDir()) / kLastGoodName).string(); }
 

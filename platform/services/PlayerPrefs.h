@@ -17,6 +17,8 @@ public:
     static const std::string& DataDir();
     // The file the values live in, and the copy of the last file that was written or read whole.
     static std::string FilePath();
+    // Whether the data folder can take the preferences file (made when missing); the reason when not.
+    static bool CheckWritable(std::string& error);
     static std::string LastGoodPath();
 
     static int GetInt(std::string_view key, int defaultValue = 0);

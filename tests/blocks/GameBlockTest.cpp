@@ -133,6 +133,25 @@ TEST(GameBlockTest, DropRefusesATakenCellASlideAndATunnelPass) {
     EXPECT_EQ(w.Tile({1, 0})->NormalBlock(), nullptr) << "the pass takes it off the cell left behind";
 }
 
+TEST(GameBlockTest, ABlockClearedInsideATunnelFallsAgainOnceReused) {
+    BoardWorld w;
+    w.Open(Bare({"...", "...", "..."}));
+    GameBlock* t = w.Put({1, 0}, EID::NORMAL, {});
+    ASSERT_TRUE(t->EnterTunnel(w.Tile({1, 2}), EDirection::NONE, EDirection::NONE));
+    engine::GameObject* object = t->gameObject();
+    t->Clear();
+    // The pool hands out the copy given back earliest: take blocks until the cleared one comes back.
+    GameBlock* again = nullptr;
+    for (int i = 0; i < 500 && (!again || again->gameObject() != object); ++i) {
+        if (again) again->Clear();
+        again = w.Put({0, 0}, EID::NORMAL, {});
+    }
+    ASSERT_TRUE(again && again->gameObject() == object);
+    EXPECT_FALSE(again->IsTunnel());
+    w.Tile({0, 0})->RemoveBlock(again);
+    EXPECT_TRUE(again->Drop(w.Tile({0, 1})));
+}
+
 TEST(GameBlockTest, DragTurnsIntoASwapDirection) {
     struct Case {
         engine::Vector2 delta;

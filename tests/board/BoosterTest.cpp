@@ -6,7 +6,7 @@
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
+#include "blocks/AnimationManager.h"
 #include "core/DataContainer.h"
 #include "core/PlayerData.h"
 #include "match/StageManager.h"

@@ -5,7 +5,7 @@
 #include "board/Explosion.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
+#include "blocks/AnimationManager.h"
 #include "core/DataContainer.h"
 #include "support/BlastFixture.h"
 

@@ -4,7 +4,7 @@
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
+#include "blocks/AnimationManager.h"
 
 namespace boardtest {
 

@@ -1,0 +1,22 @@
+#pragma once
+// The popups of the scenes: their templates and animator controllers, the run-long template list and the
+// per-scene popup host.
+#include <string>
+
+class PopupList;
+class PopupManager;
+
+namespace scenes {
+
+// Registers every popup template and controller (once; later calls keep them).
+void RegisterPopupTemplates();
+
+// Points every entry of the list at the template of the same name, when one is registered.
+void FillPopupList(PopupList& list);
+
+// The scene's popup host on an interface canvas above everything else, with the run-long template list
+// made when no live one exists. backKeyPop names the list entry the back key opens with no popup open
+// ("Popup_GamePause" in a stage, "Pop_GameExit" on the map), or nothing.
+PopupManager* AddPopupHost(const std::string& backKeyPop = "");
+
+}  // namespace scenes
