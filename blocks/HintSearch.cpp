@@ -33,20 +33,6 @@ constexpr Sides SidesOf(EDirection d) {
     }
 }
 
-// The value a block adds to a swapped pair's sum; nothing for kinds that never combine.
-std::optional<int> SwapValue(EID id) {
-    switch (id) {
-        case EID::NORMAL: return ToInt(EItem::NONE);
-        case EID::HORIZONTAL: return ToInt(EItem::HORIZONTAL_BOMB);
-        case EID::VERTICAL: return ToInt(EItem::VERTICAL_BOMB);
-        case EID::RHOMBUS: return ToInt(EItem::RHOMBUS_BOMB);
-        case EID::X: return ToInt(EItem::X_BOMB);
-        case EID::COLOR_BOMB: return ToInt(EItem::COLOR_BOMB);
-        case EID::FISH: return ToInt(EItem::FISH);
-        default: return std::nullopt;
-    }
-}
-
 bool IsSpecial(EID id) { return ToInt(id) >= ToInt(EID::HORIZONTAL) && ToInt(id) <= ToInt(EID::FISH); }
 
 // A colour-bomb-and-plain pair never displaces another combination once one is held.
@@ -102,9 +88,9 @@ void HintSearch::CombineCandidates(GameBlock* z, GameTile* p, std::optional<Hint
             continue;
         GameBlock* n = cell->NormalBlock();
         if (!n || AboutToFall(cell, n) || ToInt(n->ID()) > ToInt(EID::FISH)) continue;
-        const auto zv = SwapValue(z->ID()), nv = SwapValue(n->ID());
-        if (!zv || !nv) continue;
-        const ECombine c = blocks_.CombineOf(*zv + *nv);
+        const int zv = BlockManager::SwapValue(z->ID()), nv = BlockManager::SwapValue(n->ID());
+        if (zv == 0 || nv == 0) continue;
+        const ECombine c = blocks_.CombineOf(zv + nv);
         if (c == ECombine::NONE) continue;
         if (held && ToInt(held->combine) >= Rank(c)) continue;
         HintInfo hint;

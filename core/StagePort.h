@@ -41,4 +41,9 @@ public:
 
     // No arrangement of the board offers a move: the stage is lost.
     virtual void GameOver() = 0;
+
+    // Booster use: refresh the display's counts, drop the selection, close the booster popup.
+    virtual void SetUI() = 0;
+    virtual void CancelItem() = 0;
+    virtual void CloseItemPopup() = 0;
 };

@@ -122,7 +122,7 @@ public:
     // Kinds whose collection flies to the display.
     std::vector<EID> collectIDs;
     // Refreshes the whole display; SetScoreUI only the score and its bar.
-    void SetUI();
+    void SetUI() override;
     void SetScoreUI();
     // A flight to mission `index` landed.
     void CollectMovingMissionItem(int index);
@@ -134,8 +134,8 @@ public:
 
     // ---- boosters (1 HAMMER, 2 CROSS, 3 BOMB, 4 COLOR) ----
     void ClickItemButton(int item);
-    void CancelItem();
-    void CloseItemPopup();
+    void CancelItem() override;
+    void CloseItemPopup() override;
 
     // ---- tutorial pass-through ----
     void TutorialStart() {}
