@@ -46,6 +46,7 @@ bool TileManager::Arrange(std::vector<Placement>& destinations) {
 }
 
 void TileManager::ShuffleOnBuild() {
+    engine::Debug::Log("the new board offers no move: its plain blocks are dealt again");
     std::vector<Placement> starting, placed;
     for (const TileRef& ref : boardOrder)
         if (IsShuffledCell(ref.get()) && ref->IsPopAble()) starting.emplace_back(ref->NormalBlock(), ref);

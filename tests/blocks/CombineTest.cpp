@@ -19,7 +19,8 @@ namespace {
 
 using Drawing = std::vector<std::string>;
 
-// A window of colours with a second screen to its right (green there too, out of reach).
+// A window of colours with a second screen to its right (green there too, out of reach). The yellows of the
+// bottom row are one swap from a line, so the build keeps the drawing as it stands.
 const Drawing kColours = {
     "RYBGRYBPR" "GRGRGRGRG",
     "YBGRYBPRY" "RGRGRGRGR",
@@ -29,7 +30,7 @@ const Drawing kColours = {
     "BGRYBPRYB" "RGRGRGRGR",
     "RYBPRGBPR" "GRGRGRGRG",
     "YBPRYBPRY" "RGRGRGRGR",
-    "BPRYGPRYG" "GRGRGRGRG",
+    "BPYYGPRRG" "GRGRGRGRG",
 };
 
 void OpenColours(BoardWorld& w) {

@@ -60,8 +60,7 @@ void Swap(BoardWorld& w, Vector2Int cell, EDirection direction) {
 
 TEST(CascadeTest, ASettledBoardReachesThePlayersTurnThroughTheObstacleStateWithoutTheObstaclesActing) {
     BoardWorld w;
-    // A mission still open, or the stage would be won on its first turn.
-    w.Play(StageDrawing({"SSS", "...", "EEE"}).Blocks({"RGB", "GBR", "BRG"}).Missions({stagedata::PackKind(50, EID::NORMAL, EColor::PURPLE)}).Build());
+    w.Play(StageDrawing({"SSS", "...", "EEE"}).Blocks({"RGB", "GBR", "BRG"}).Build());
     EXPECT_EQ(w.scene.logic->GetStateName(), "MAPSETTING");
     w.Step(5);
     EXPECT_EQ(w.states, (Names{"MAPSETTING", "POP", "OBSTACLE", "WAITUSERINPUT"}));
@@ -139,7 +138,6 @@ TEST(CascadeTest, AMoveWalksTheCascadeStatesAndTheThirdMatchPlaysTheComboSound) 
     sound->ComboMatch = &combo;
     w.Play(StageDrawing({"....", "....", "....", "....", "EEEE"})
                .Blocks({"YGGY", "RYBR", "YGGR", "GBGG", "GGBR"})
-               .Missions({stagedata::PackKind(50, EID::NORMAL, EColor::PURPLE)})
                .Build());
     ASSERT_TRUE(Settle(w));
     w.states.clear();

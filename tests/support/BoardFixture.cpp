@@ -105,7 +105,9 @@ StageMapData StageDrawing::Build(int stageNum) const {
     d.moveCount = 20;
     d.mapSize = stagedata::PackMapSize(across, down);
     d.basicBlocks = spawn;
-    d.missions = missions.empty() ? std::vector<int>{stagedata::kNoMission} : missions;
+    // A stage without missions is won on its first turn, and a screen whose first mission has no screen
+    // check counts as done at once: unless the drawing names its missions, a jam mission stays open.
+    d.missions = missions.empty() ? std::vector<int>{stagedata::PackKind(99, EID::JAM, EColor::NONE)} : missions;
     d.tiles.assign(size_t(across * kScreen * down * kScreen), stagedata::PackTile(ETileKind::VOID, EDirection::DOWN));
     for (int y = 0; y < down * kScreen; ++y)
         for (int x = 0; x < across * kScreen; ++x) {

@@ -40,6 +40,8 @@ public:
     StageDrawing& Spawn(std::vector<int> basicBlocks);
     // Screen order as stored (column * 10 + row); by default every screen, left to right, top to bottom.
     StageDrawing& Order(std::vector<int> multimapOrder);
+    // Missions as stored; by default one that stays open (spreading jam over every cell), so neither the
+    // stage nor its first screen is done at once.
     StageDrawing& Missions(std::vector<int> missions);
 
     StageMapData Build(int stageNum = 1) const;
