@@ -77,6 +77,19 @@ public:
     bool IsTutorialActive() const { return false; }
     void TutorialConditionClear(ETutorialCondition condition) { (void)condition; }
 
+    // ---- what the popups call ----
+    static inline int TotalStage = 500;  // the playable stages
+    // A continue bought for gold: the moves and the help of this continue.
+    void ContinueStage();
+    // The add-moves popup's animation grants one move per call.
+    void AddPreMoveCount();
+    // Drops the chosen booster.
+    void CancelItem();
+    // Refreshes the in-stage display.
+    void SetUI();
+    // The mission guide's end starts the stage's tutorial.
+    void TutorialStart();
+
 private:
     StageInfo stageInfo;
 };
