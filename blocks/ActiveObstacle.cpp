@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string_view>
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BigObject.h"
 #include "blocks/BlockManager.h"
 #include "blocks/BombTimer.h"
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
 #include "core/ObstacleCounters.h"
 #include "core/ParticleManager.h"
 #include "core/SoundManager.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 
@@ -335,7 +335,7 @@ void BlockManager::ExplodeLavaBomb(GameBlock* bomb) {
 
 // A relic's cool-down runs down while fewer of its kind stand than half its mission's remaining count.
 void BlockManager::RelicCountCheck() {
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     auto countDown = [&](int& coolTime, EID relic) {
         if (coolTime <= 0) return;
         const int wanted = std::max(1, (stage ? stage->GetMissionCount(relic) : 0) / 2);

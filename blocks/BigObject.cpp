@@ -1,7 +1,7 @@
 #include "blocks/BigObject.h"
 
 #include "core/ParticleManager.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 #include "platform/anim/Animator.h"
 
 bool BigObject::Covers(engine::Vector2Int matrix) const {
@@ -37,5 +37,5 @@ void BigObject::ShowParticle(EID id, int hp) const {
 }
 
 void BigObject::ReportMission(EID id, EColor color, int value) {
-    if (auto* stage = StageManager::GetInstance()) stage->CollectMission(id, color, transform(), value);
+    if (auto* stage = StagePort::GetInstance()) stage->CollectMission(id, color, transform(), value);
 }

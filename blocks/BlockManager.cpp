@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BigObject.h"
 #include "blocks/BombTimer.h"
 #include "blocks/DummyObject.h"
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
 #include "core/SpriteContainer.h"

@@ -8,7 +8,7 @@
 #include "blocks/MatchFinder.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void BlockManager::Pop() {
 }
 
 void BlockManager::ChangeColorToMapSetting(const std::vector<engine::Vector2Int>& etc) {
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     for (const auto& group : popList) {
         for (GameBlock* b : Live(group)) {
             const BlockInfo drawn = stage ? stage->GetBlockInfo() : BlockInfo(EID::NONE, EColor::NONE, 1, 0);

@@ -2,6 +2,7 @@
 // The overlay sprite object of a RHOMBUS or COLOR_BOMB block.
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/render/Renderer.h"
 
 class DummyObject : public engine::Behaviour {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BlockManager.h"
 #include "blocks/BombTimer.h"
 #include "blocks/DummyObject.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
 #include "core/DynamicObjectPool.h"
 #include "core/SoundManager.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -80,7 +80,7 @@ void GameBlock::ApplySprite() {
 void GameBlock::Pop(bool /*isShowParticle*/) {
     GameTile* cell = Tile();
     if (cell && cell->IsDamagedThisTurn) return;
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     if (stage) stage->AddScore(50);
     if (!cell) return;
     if (stage) stage->ShowScoreText(50, cell->Matrix(), color);
@@ -119,7 +119,7 @@ bool GameBlock::Move(GameTile*) {
 }
 
 void GameBlock::Remove() {
-    if (auto* stage = StageManager::GetInstance()) stage->CollectMission(id, color, transform(), 0);
+    if (auto* stage = StagePort::GetInstance()) stage->CollectMission(id, color, transform(), 0);
 }
 
 void GameBlock::Clear() {
@@ -343,13 +343,13 @@ EDirection GameBlock::DragDirection(engine::Vector2 delta, float range) {
 }
 
 void GameBlock::PressDown(const engine::PointerEventData& e) {
-    if (auto* stage = StageManager::GetInstance(); stage && stage->SelectItem != EUseItem::NONE) return;
+    if (auto* stage = StagePort::GetInstance(); stage && stage->SelectItem != EUseItem::NONE) return;
     dragStartPosition = e.position;
     isMouseDown = true;
 }
 
 void GameBlock::PressDrag(const engine::PointerEventData& e) {
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     if (stage && stage->IsTutorialActive()) stage->TutorialConditionClear(ETutorialCondition::TOUCH);
     auto* manager = BlockManager::GetInstance();
     if (!manager || !manager->SwapOkay()) return;

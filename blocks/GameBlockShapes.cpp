@@ -11,7 +11,7 @@
 #include "board/TileManager.h"
 #include "core/DynamicObjectPool.h"
 #include "core/SoundManager.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void GameBlock::ItemCreatePop(GameBlock* masterBlock) {
             ReleaseWithoutKeeping(timer->gameObject());
         }
         if (id != EID::NORMAL && cell) cell->RegisterBombPop(this);
-        if (auto* stage = StageManager::GetInstance()) stage->CollectMission(id, color, transform(), 0);
+        if (auto* stage = StagePort::GetInstance()) stage->CollectMission(id, color, transform(), 0);
         if (cell) {
             cell->RegisterFloorPop();
             cell->RegisterSidePop(color);

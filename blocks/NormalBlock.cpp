@@ -4,7 +4,7 @@
 #include "board/GameTile.h"
 #include "core/ParticleManager.h"
 #include "core/SoundManager.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 
 namespace {
 constexpr int kBombScore = 25;
@@ -58,7 +58,7 @@ void NormalBlock::BombPop() {
     if ((id == EID::COLOR_BOMB && RainbowLightningCount > 0) || isMasterBlock) return;
     GameBlock::BombPop();
     if (hp > 0) return;
-    if (auto* stage = StageManager::GetInstance()) {
+    if (auto* stage = StagePort::GetInstance()) {
         stage->AddScore(kBombScore);
         if (cell) stage->ShowScoreText(kBombScore, cell->Matrix(), color);
     }

@@ -7,7 +7,7 @@
 #include "core/BlockInfo.h"
 #include "core/ParticleManager.h"
 #include "core/SoundManager.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 #include "platform/anim/Animator.h"
 #include "platform/math/Random.h"
 
@@ -126,7 +126,7 @@ void ObstacleBlock::SidePop(EColor _color, EDirection _direction) {
         ApplySprite();
         return;
     }
-    if (auto* stage = StageManager::GetInstance()) stage->AddScore(kBreakScore);
+    if (auto* stage = StagePort::GetInstance()) stage->AddScore(kBreakScore);
     if (property.popProperty.Break) BreakOff();
 }
 
@@ -151,7 +151,7 @@ void ObstacleBlock::BombPop() {
         ApplySprite();
         return;
     }
-    if (auto* stage = StageManager::GetInstance()) {
+    if (auto* stage = StagePort::GetInstance()) {
         stage->AddScore(kBreakScore);
         if (cell) stage->ShowScoreText(kBreakScore, cell->Matrix(), color);
     }
@@ -168,7 +168,7 @@ void ObstacleBlock::BombSidePop() {
         return;
     }
     GameTile* cell = Tile();
-    if (auto* stage = StageManager::GetInstance()) {
+    if (auto* stage = StagePort::GetInstance()) {
         stage->AddScore(kBreakScore);
         if (cell) stage->ShowScoreText(kBreakScore, cell->Matrix(), color);
     }

@@ -5,7 +5,7 @@
 #include "board/TileManager.h"
 #include "core/DataContainer.h"
 #include "core/SoundManager.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void GameTile::LineSetting() {
     shown[BOTTOM_RIGHT] = shown[BOTTOM] && shown[RIGHT];
 
     // The editor redraws borders as cells change, so only the game drops the unused pieces.
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     const bool keepHidden = stage && stage->isEditorMode;
     for (int i = 0; i < LINE_COUNT; ++i) {
         auto& line = lines[size_t(i)];
@@ -253,7 +253,7 @@ void GameTile::RemoveBlock(GameBlock* block) {
 void GameTile::Swap(EDirection _direction) {
     auto* manager = BlockManager::GetInstance();
     if (!IsSwapAble(EDirection::NONE) || !manager || !manager->IsSwapAble || IsSwap) return;
-    if (auto* stage = StageManager::GetInstance(); stage && !stage->IsSwapAbleInTuto(Matrix(), _direction)) return;
+    if (auto* stage = StagePort::GetInstance(); stage && !stage->IsSwapAbleInTuto(Matrix(), _direction)) return;
     GameTile* neighbour = GetConnectTileOrNull(_direction);
     auto* board = TileManager::GetInstance();
     if (!neighbour || !neighbour->IsSwapAble(EDirection::NONE)) return;
@@ -361,6 +361,6 @@ void GameTile::RegisterJamPop() {
     jam->ApplySprite();
     jam->SetTile(this);
     jam->SetPosition();
-    if (auto* stage = StageManager::GetInstance()) stage->CollectMission(EID::JAM, EColor::NONE, transform(), 0);
+    if (auto* stage = StagePort::GetInstance()) stage->CollectMission(EID::JAM, EColor::NONE, transform(), 0);
     PlayClip(&SoundManager::Jam);
 }

@@ -10,7 +10,7 @@
 #include "board/Rail.h"
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 
@@ -40,9 +40,9 @@ void TileManager::GameStart() {
 const StageMapData* TileManager::StageRecordOrNull() const {
     auto* data = DataContainer::GetInstance();
     if (!data) return nullptr;
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     const bool editor = stage && stage->isEditorMode;
-    return data->GetMapDataOrNULL(editor ? -1 : StageManager::StageNumber);
+    return data->GetMapDataOrNULL(editor ? -1 : StagePort::StageNumber);
 }
 
 void TileManager::SettingTile() {
@@ -194,7 +194,7 @@ void TileManager::ShuffleOnBuild() {
 }
 
 void TileManager::RelicException() {
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     if (!stage) return;
     if (!stage->IsMissionBeing(EID::DROP_RELIC1) && !stage->IsMissionBeing(EID::DROP_RELIC2) &&
         !stage->IsMissionBeing(EID::DROP_RELIC3))

@@ -17,7 +17,7 @@
 #include "platform/render/Sprite.h"
 
 class BigObject;
-class CameraWork;
+class BoardCamera;
 class GameBlock;
 class GameTile;
 class Gear;
@@ -36,7 +36,7 @@ public:
     // Scene values.
     engine::Vector2 cameraPositionValue{0, 0};
     engine::Vector2 tileSpriteSize{80, 80};
-    engine::Ptr<CameraWork> mainCamera;
+    engine::Ptr<BoardCamera> mainCamera;
     std::vector<const engine::Sprite*> tileSprites;  // by ETileKind value
     engine::Ptr<TabletContainer> tabletContainer;
 

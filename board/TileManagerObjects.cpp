@@ -14,7 +14,7 @@
 #include "board/TileManager.h"
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 
@@ -109,7 +109,7 @@ void TileManager::PlaceBlock(const stagedata::StageObject& record) {
     EColor color = record.Color();
     if (TakesStageColour(record.id)) {
         if (color == EColor::NONE) {
-            auto* stage = StageManager::GetInstance();
+            auto* stage = StagePort::GetInstance();
             color = static_cast<EColor>(engine::Random::Range(0, stage ? stage->GetBlockColorCount() : 0));
         } else {
             settingBlockList.push_back(record.cell);
@@ -283,10 +283,10 @@ void TileManager::PlaceRail(const stagedata::StageObject& record) {
 
 void TileManager::FillEmptyTiles(const StageMapData* data) {
     auto* manager = BlockManager::GetInstance();
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     if (!manager) return;
     if (!stage || !data || !HasPlainSpawn(*data)) {
-        engine::Debug::LogError("stage ", data ? data->stageNum : StageManager::StageNumber,
+        engine::Debug::LogError("stage ", data ? data->stageNum : StagePort::StageNumber,
                                 ": no plain block has a spawn weight; empty cells stay empty");
         return;
     }

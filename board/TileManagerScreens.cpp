@@ -5,9 +5,9 @@
 #include "blocks/BlockManager.h"
 #include "blocks/GameBlock.h"
 #include "blocks/Tablet.h"
+#include "board/BoardCamera.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "match/CameraWork.h"
 
 bool TileManager::IsPreViewMatrix(Matrix m) const {
     const Matrix lt = preViewMap_leftTopTile_matrix;
@@ -51,14 +51,14 @@ void TileManager::StartMultiCameraWork() {
 }
 
 engine::Routine TileManager::MultiCameraWork() {
-    if (CameraWork* camera = mainCamera.get(); camera && !multimapOrder.empty()) {
+    if (BoardCamera* camera = mainCamera.get(); camera && !multimapOrder.empty()) {
         const engine::Vector2 last = CameraRunPosition(stagedata::ScreenOrigin(multimapOrder.back()));
         camera->SetPosition(last.x, last.y);
         for (size_t i = multimapOrder.size(); i-- > 0;) {
             const engine::Vector2 at = CameraRunPosition(stagedata::ScreenOrigin(multimapOrder[i]));
             if (!mainCamera) break;
             mainCamera->Move(at.x, at.y, 1.f);
-            co_await engine::WaitUntil([] { return !CameraWork::IsMoving; });
+            co_await engine::WaitUntil([this] { return !mainCamera || !mainCamera->Moving(); });
         }
     }
     isMultiCameraWorkEnd = true;

@@ -3,8 +3,9 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/World.h"
 
-template <class T>
-class Singleton : public engine::Behaviour {
+// Base is the behaviour the manager derives from: engine::Behaviour, or a port that a lower layer finds it by.
+template <class T, class Base = engine::Behaviour>
+class Singleton : public Base {
 public:
     // The cached manager while it lives; otherwise the first live one in the loaded scenes, or null. A
     // look-up that finds no object of the type at all is not repeated until one is made.

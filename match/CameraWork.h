@@ -1,10 +1,11 @@
 #pragma once
 // Sizes the main camera to the device so a nine-by-nine screen fits, and moves it between screens.
+#include "board/BoardCamera.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"
 
-class CameraWork : public engine::Behaviour {
+class CameraWork : public BoardCamera {
 public:
     static inline bool IsMoving = false;
     static constexpr float kReferenceAspect = 0.5622189f;
@@ -18,9 +19,10 @@ public:
     void Start() override;
     void OnDestroy() override;
     // Tweens to (x, y, -10); when done, the match pops what the new screen holds.
-    void Move(float x, float y, float duration);
+    void Move(float x, float y, float duration) override;
     // At once, depth 0.
-    void SetPosition(float x, float y);
+    void SetPosition(float x, float y) override;
+    bool Moving() const override { return moving; }
 
 private:
     // Hands the match to a new pop state once a move ends.

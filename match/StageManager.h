@@ -7,17 +7,15 @@
 #include "core/BlockInfo.h"
 #include "core/Enums.h"
 #include "core/Singleton.h"
+#include "core/StagePort.h"
 #include "match/StageInfo.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector.h"
 
-class StageManager : public Singleton<StageManager> {
+// StageNumber, isEditorMode and SelectItem live in the port, where the board reads them.
+class StageManager : public Singleton<StageManager, StagePort> {
 public:
-    static inline int StageNumber = 0;
     static inline int CollectAnimCount = 0;
-
-    bool isEditorMode = false;
-    EUseItem SelectItem = EUseItem::NONE;
 
     int PreScore = 0;      // the score
     int PreMoveCount = 0;  // the moves left
@@ -46,8 +44,8 @@ public:
     void GameStart();
 
     // ---- the spawn mix ----
-    BlockInfo GetBlockInfo() const { return stageInfo.GetRandomBlock(); }
-    int GetBlockColorCount() const { return stageInfo.GetColorCount(); }
+    BlockInfo GetBlockInfo() const override { return stageInfo.GetRandomBlock(); }
+    int GetBlockColorCount() const override { return stageInfo.GetColorCount(); }
     const StageInfo& GetStageInfo() const { return stageInfo; }
 
     // ---- moves ----
@@ -58,24 +56,26 @@ public:
     std::vector<MissionKind>& GetMissions() { return stageInfo.GetMissions(); }
     const std::vector<MissionKind>& GetMissions() const { return stageInfo.GetMissions(); }
     // The remaining count of the last mission of a kind, 0 when there is none.
-    int GetMissionCount(EID id) const;
-    bool IsMissionBeing(EID id) const;
+    int GetMissionCount(EID id) const override;
+    bool IsMissionBeing(EID id) const override;
     // Some mission of the kind is done.
     bool IsMissionClear(EID id) const;
     // Every mission is done (also when there is none).
     bool IsStageClear() const;
 
     // ---- reports from the board and the blocks ----
-    void AddScore(int score) { PreScore += score; }
-    void ShowScoreText(int score, engine::Vector2Int matrix, EColor color) { (void)score, (void)matrix, (void)color; }
+    void AddScore(int score) override { PreScore += score; }
+    void ShowScoreText(int score, engine::Vector2Int matrix, EColor color) override {
+        (void)score, (void)matrix, (void)color;
+    }
     // An object of a mission's kind left the board: the first matching mission counts it.
-    void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value);
-    bool IsSwapAbleInTuto(engine::Vector2Int position, EDirection direction) const {
+    void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value) override;
+    bool IsSwapAbleInTuto(engine::Vector2Int position, EDirection direction) const override {
         (void)position, (void)direction;
         return true;
     }
-    bool IsTutorialActive() const { return false; }
-    void TutorialConditionClear(ETutorialCondition condition) { (void)condition; }
+    bool IsTutorialActive() const override { return false; }
+    void TutorialConditionClear(ETutorialCondition condition) override { (void)condition; }
 
     // ---- what the popups call ----
     static inline int TotalStage = 500;  // the playable stages

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "blocks/AnimEventListener.h"
+#include "blocks/AnimationManager.h"
 #include "blocks/BigObject.h"
 #include "blocks/BlockManager.h"
 #include "blocks/BombTimer.h"
@@ -18,13 +20,11 @@
 #include "board/GameTile.h"
 #include "board/Rail.h"
 #include "board/TileManager.h"
-#include "core/AnimEventListener.h"
-#include "core/AnimationManager.h"
+#include "core/CameraShake.h"
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
 #include "core/SoundManager.h"
 #include "core/SpriteContainer.h"
-#include "match/CameraShake.h"
 #include "match/CameraWork.h"
 #include "match/StageManager.h"
 #include "match/states/LogicManager.h"

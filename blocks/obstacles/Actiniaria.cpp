@@ -2,12 +2,12 @@
 
 #include "blocks/obstacles/LiftedRenderer.h"
 #include "core/SoundManager.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 
 void Actiniaria::Flash() {
     if (auto* sound = SoundManager::GetInstance()) sound->Play(sound->CameraFalsh);
     SetAnimTrigger("Damage");
-    if (auto* stage = StageManager::GetInstance()) stage->CollectMission(EID::ACTINIARIA, EColor::NONE, transform(), 0);
+    if (auto* stage = StagePort::GetInstance()) stage->CollectMission(EID::ACTINIARIA, EColor::NONE, transform(), 0);
 }
 
 void Actiniaria::SidePop(EColor, EDirection) { Flash(); }

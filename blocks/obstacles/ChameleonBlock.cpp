@@ -1,9 +1,9 @@
 #include "blocks/obstacles/ChameleonBlock.h"
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BlockManager.h"
 #include "blocks/obstacles/LiftedRenderer.h"
 #include "board/GameTile.h"
-#include "core/AnimationManager.h"
 #include "core/ParticleManager.h"
 #include "platform/math/Random.h"
 

@@ -1,8 +1,8 @@
 #include "match/states/CombineBombLogic.h"
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BlockManager.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
 #include "match/states/ItemCreateLogic.h"
 #include "match/states/LogicManager.h"
 

@@ -1,8 +1,8 @@
 #include "match/states/MapSettingLogic.h"
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BlockManager.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
 #include "match/StageManager.h"
 #include "match/states/LogicManager.h"
 #include "match/states/ObstacleLogic.h"

@@ -1,8 +1,8 @@
 #include "match/states/PopLogic.h"
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BlockManager.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
 #include "core/SoundManager.h"
 #include "match/StageManager.h"
 #include "match/states/DropLogic.h"

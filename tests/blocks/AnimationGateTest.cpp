@@ -3,11 +3,11 @@
 
 #include <functional>
 
+#include "blocks/AnimEventListener.h"
+#include "blocks/AnimationManager.h"
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
-#include "core/AnimEventListener.h"
 #include "core/AnimationLightning.h"
-#include "core/AnimationManager.h"
 #include "core/DynamicObjectPool.h"
 #include "platform/core/Log.h"
 #include "platform/render/LineRenderer.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "blocks/AnimEventListener.h"
+#include "blocks/AnimationManager.h"
 #include "blocks/BlockManager.h"
 #include "blocks/BombTimer.h"
 #include "blocks/GameBlock.h"
@@ -7,8 +9,6 @@
 #include "blocks/NormalBlock.h"
 #include "blocks/ObstacleBlock.h"
 #include "board/GameTile.h"
-#include "core/AnimEventListener.h"
-#include "core/AnimationManager.h"
 #include "core/DynamicObjectPool.h"
 #include "platform/core/Template.h"
 #include "support/BoardFixture.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BlockManager.h"
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "core/AnimationManager.h"
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
 #include "match/CameraWork.h"

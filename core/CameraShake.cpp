@@ -1,4 +1,4 @@
-#include "match/CameraShake.h"
+#include "core/CameraShake.h"
 
 #include "platform/core/Time.h"
 #include "platform/math/Random.h"

@@ -1,8 +1,8 @@
-#include "core/AnimEventListener.h"
+#include "blocks/AnimEventListener.h"
 
-#include "core/AnimationManager.h"
+#include "blocks/AnimationManager.h"
+#include "core/CameraShake.h"
 #include "core/DynamicObjectPool.h"
-#include "match/CameraShake.h"
 #include "platform/core/GameObject.h"
 
 void AnimEventListener::Awake() {

@@ -1,22 +1,22 @@
-#include "core/AnimationManager.h"
+#include "blocks/AnimationManager.h"
 
 #include <optional>
 #include <vector>
 
+#include "blocks/AnimEventListener.h"
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
-#include "core/AnimEventListener.h"
 #include "core/DynamicObjectPool.h"
 #include "core/SoundManager.h"
-#include "match/StageManager.h"
+#include "core/StagePort.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 
 namespace {
 
 bool TutorialRunning() {
-    auto* stage = StageManager::GetInstance();
+    auto* stage = StagePort::GetInstance();
     return stage && stage->IsTutorialActive();
 }
 
