@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BombTimer.h"
 #include "blocks/ObstacleDrive.h"
 #include "blocks/obstacles/TurnBox.h"
-#include "core/AnimationManager.h"
 #include "core/DynamicObjectPool.h"
 #include "core/ObstacleCounters.h"
 
