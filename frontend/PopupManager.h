@@ -105,6 +105,10 @@ public:
     // The same, placed beside the host (a child of the host's parent) rather than under it.
     engine::GameObject* OpenBeside(const PopupList::TemplateRef& ref, const char* what);
 
+    // A live child made from that template, closing or not.
+    bool IsOpen(const PopupList::TemplateRef& ref) const;
+
 private:
+    engine::GameObject* OpenSingle(PopupList::TemplateRef PopupList::*field, const char* what);
     engine::GameObject* OpenField(PopupList::TemplateRef PopupList::*field, const char* what, bool beside = false);
 };
