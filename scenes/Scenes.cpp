@@ -18,6 +18,7 @@ void RegisterAll() {
     RegisterEffectTemplates();
     RegisterGameScene();
     RegisterPopupTemplates();
+    RegisterPopupShowcases();
 }
 
 }  // namespace scenes
