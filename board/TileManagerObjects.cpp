@@ -104,7 +104,17 @@ void TileManager::PlaceObject(const stagedata::StageObject& record) {
 
 void TileManager::PlaceBlock(const stagedata::StageObject& record) {
     auto* manager = BlockManager::GetInstance();
-    GameBlock* block = manager ? manager->GetGameBlockOrNull(record.id) : nullptr;
+    if (!manager) return;
+    // One block per layer of a cell: a second record for a taken layer would push the first one off.
+    const BlockProperty* row = PropertyRow(record.id);
+    const EDepth layer = row ? row->depth : EDepth::NORMAL;
+    GameTile* cell = GetTileOrNull(record.cell);
+    if (cell && cell->GetBlockOrNULL(layer)) {
+        engine::Debug::LogWarning("stage object ", EnumName(record.id), " at ", record.cell, " shares the ",
+                                  EnumName(layer), " layer with an earlier object; skipped");
+        return;
+    }
+    GameBlock* block = manager->GetGameBlockOrNull(record.id);
     if (!block) return;
     EColor color = record.Color();
     if (TakesStageColour(record.id)) {

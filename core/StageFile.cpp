@@ -1,5 +1,6 @@
 #include "core/StageFile.h"
 
+#include <optional>
 #include <set>
 
 #include "platform/core/Log.h"
@@ -62,14 +63,17 @@ bool CheckHeader(const StageMapData& d, std::string_view source, std::optional<i
         if (!seen.insert(e).second) return Fail(source, "multimapOrder", engine::Str("names screen ", e, " twice"));
     }
 
-    bool plainColour = false;
+    // One plain colour alone would fill the board with ready-made matches.
+    std::set<EColor> plainColours;
     for (size_t i = 0; i < d.basicBlocks.size(); ++i) {
         const int v = d.basicBlocks[i];
         if (!ValidPackedKind(v)) return Fail(source, "basicBlocks", engine::Str("entry ", i, " is ", v));
         const auto k = UnpackKind(v);
-        if (k.id == EID::NORMAL && k.amount > 0 && IsBlockColor(k.color)) plainColour = true;
+        if (k.id == EID::NORMAL && k.amount > 0 && IsBlockColor(k.color)) plainColours.insert(k.color);
     }
-    if (!plainColour) return Fail(source, "basicBlocks", "holds no plain colour with a positive weight");
+    if (plainColours.size() < 2)
+        return Fail(source, "basicBlocks",
+                    engine::Str("holds ", plainColours.size(), " plain colours with a positive weight, 2 needed"));
 
     for (size_t i = 0; i < d.missions.size(); ++i) {
         const int v = d.missions[i];
@@ -97,13 +101,30 @@ std::string ObjectFault(const StageObject& o, int xy, int etcId, int colorHp, in
     return {};
 }
 
+// The first cell of the object's footprint that is VOID, if any: nothing stands on a cell that is not there.
+std::optional<engine::Vector2Int> VoidCellUnder(const StageObject& o, const StageMapData& d) {
+    int size = 1;
+    if (o.id == EID::BIG_SIDE || o.id == EID::BIG_SIDE_COLOR || o.id == EID::BIG_SIDE_DIRECTION) size = 2;
+    if (o.id == EID::GEAR) size = 3;
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+            const engine::Vector2Int c = o.cell + engine::Vector2Int{x, y};
+            const size_t i = size_t(TileIndex(c.x, c.y, d.mapSize));
+            if (i < d.tiles.size() && TileKindOf(d.tiles[i]) == ETileKind::VOID) return c;
+        }
+    return std::nullopt;
+}
+
 void CheckObjects(StageMapData& d, std::string_view source) {
     const size_t n = ObjectCount(d);
     StageMapData kept;
     for (size_t i = 0; i < n; ++i) {
         const int xy = d.object_XY[i], etcId = d.object_EtcID[i], colorHp = d.object_ColorHp[i];
         const StageObject o = UnpackObject(xy, etcId, colorHp);
-        if (auto fault = ObjectFault(o, xy, etcId, colorHp, d.mapSize); !fault.empty()) {
+        std::string fault = ObjectFault(o, xy, etcId, colorHp, d.mapSize);
+        if (fault.empty())
+            if (auto at = VoidCellUnder(o, d)) fault = engine::Str("cell ", *at, " is VOID");
+        if (!fault.empty()) {
             LogWarning(source, ": object ", i, " (", xy, ", ", etcId, ", ", colorHp, ") skipped: ", fault);
             continue;
         }

@@ -8,7 +8,9 @@
 #include "core/PlayerData.h"
 #include "core/ShiningItem.h"
 #include "frontend/PopupManager.h"
+#include "frontend/LoadingImageManager.h"
 #include "frontend/SceneChange.h"
+#include "frontend/SceneNames.h"
 #include "match/StageManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -16,6 +18,8 @@
 #include "platform/services/Application.h"
 
 namespace {
+
+constexpr int kRandomTip = 0;  // the tip screen picks a picture into a stage
 
 constexpr const char* kStoreUrl = "https://pipsquall.example/games";
 
@@ -196,11 +200,11 @@ void MissionClearPopup::GoOn(Leave where, bool showAdverts) {
     if (ads) ads->HideBanner();
     if (where == Leave::Map) {
         if (ads && showAdverts) ads->ShowInterstitialAds(ads->_adMobStageToMainInterstitial.get());
-        popups::ChangeScene(Host(), popups::kMainScene, popups::kMapPicture);
+        scenechange::ChangeScene(scenenames::kMainScene, LoadingImageManager::kBlackFade);
         return;
     }
     if (where == Leave::Replay && ads && showAdverts) ads->ShowContinueStage();
-    popups::ChangeScene(Host(), popups::kGameScene, popups::kTipPicture);
+    scenechange::ChangeScene(scenenames::kGameScene, kRandomTip);
 }
 
 // ---- hooks ----

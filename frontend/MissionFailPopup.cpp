@@ -6,8 +6,14 @@
 #include "core/AdsManager.h"
 #include "frontend/MissionIcons.h"
 #include "frontend/PopupManager.h"
+#include "frontend/LoadingImageManager.h"
 #include "frontend/SceneChange.h"
+#include "frontend/SceneNames.h"
 #include "match/StageManager.h"
+
+namespace {
+constexpr int kRandomTip = 0;  // the tip screen picks a picture into a stage
+}
 
 void MissionFailPopup::OnPopupSetting() {
     if (SoundManager* sound = SoundManager::GetInstance()) {
@@ -40,7 +46,7 @@ void MissionFailPopup::OnClickGoMain() {
         ads->HideBanner();
         ads->ShowInterstitialAds(ads->_adMobStageToMainInterstitial.get());
     }
-    popups::ChangeScene(Host(), popups::kMainScene, popups::kMapPicture);
+    scenechange::ChangeScene(scenenames::kMainScene, LoadingImageManager::kBlackFade);
     OnButtonClick();
 }
 
@@ -48,7 +54,7 @@ void MissionFailPopup::OnClickRePlay() {
     if (leaving_) return;
     leaving_ = true;
     if (AdsManager* ads = AdsManager::GetInstance()) ads->ShowContinueStage();
-    popups::ChangeScene(Host(), popups::kGameScene, popups::kTipPicture);
+    scenechange::ChangeScene(scenenames::kGameScene, kRandomTip);
     OnButtonClick();
 }
 

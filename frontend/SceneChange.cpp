@@ -1,16 +1,20 @@
 #include "frontend/SceneChange.h"
 
+#include "match/StageManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
-namespace popups {
+namespace scenechange {
 
-void ChangeScene(PopupManager* /*host*/, const std::string& sceneName, int /*picture*/) {
-    if (!engine::SceneManager::Has(sceneName)) {
-        engine::Debug::LogWarning("popups: no scene ", sceneName, " to change to");
-        return;
-    }
+void EnterStage(int stage, int picture) {
+    StageManager::StageNumber = stage;
+    ChangeScene("GameScene", picture);
+}
+
+void ChangeScene(const std::string& sceneName, int picture) {
+    (void)picture;
+    engine::Debug::Log("scene change to ", sceneName);
     engine::SceneManager::LoadScene(sceneName);
 }
 
-}  // namespace popups
+}  // namespace scenechange

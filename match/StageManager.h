@@ -15,6 +15,7 @@
 // StageNumber, isEditorMode and SelectItem live in the port, where the board reads them.
 class StageManager : public Singleton<StageManager, StagePort> {
 public:
+    static constexpr int TotalStage = 500;
     static inline int CollectAnimCount = 0;
 
     int PreScore = 0;      // the score

@@ -2,7 +2,7 @@
 
 namespace scenes {
 
-// The first scene and a small stand-in scene it hands over to.
+// The first scene: it only loads the loader scene.
 void RegisterBootScenes();
 
 }  // namespace scenes

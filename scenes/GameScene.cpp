@@ -153,12 +153,12 @@ void BuildBlock(GameObject& g) {
 // The turn number sits in the white slot of the bomb's picture.
 void BuildTimeBombText(GameObject& g) {
     auto* text = g.AddComponent<engine::TextMesh>();
-    text->fontSize = 22;
+    text->fontSize = 16;  // two digits fit the slot
     text->bold = true;
     text->color = {0.15f, 0.12f, 0.2f, 1.f};
     text->sortingOrder = ToInt(EDepth::NORMAL) + 1;
     g.AddComponent<BombTimer>()->TurnText = text;
-    g.transform()->SetLocalPosition({0.22f, -0.22f, 0});
+    g.transform()->SetLocalPosition({0.17f, -0.17f, 0});
 }
 
 // ---- big objects ----

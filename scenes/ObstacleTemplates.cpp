@@ -211,9 +211,8 @@ void BuildGearCore(GameObject& g) {
 
 void RegisterObstacleTemplates(SpriteLookup sprite) {
     using engine::Templates;
-    lookup = sprite;
-    if (Templates::Has("ObstacleBlock")) return;
-    RegisterControllers();
+    if (sprite) lookup = sprite;
+    if (!engine::AnimatorControllers::Has("ObstacleBlock")) RegisterControllers();
     Templates::Register("ObstacleBlock", Plain<ObstacleBlock>);
     Templates::Register("TurnBox", Plain<TurnBox>);
     Templates::Register("ChameleonBlock", BuildChameleon);

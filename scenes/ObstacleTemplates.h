@@ -9,8 +9,9 @@ namespace scenes {
 
 using SpriteLookup = const engine::Sprite* (*)(const std::string& name);
 
-// Registers the templates of every obstacle kind with a class of its own (and the plain "ObstacleBlock")
-// and their controllers; `sprite` finds the pictures they need.
+// Registers (again, replacing any of the same names) the templates of every obstacle kind with a class of
+// its own and the plain "ObstacleBlock", and their controllers once; `sprite` finds the pictures they
+// need (null keeps the one given before).
 void RegisterObstacleTemplates(SpriteLookup sprite);
 
 // The controllers of big objects and their parts, for the big-object templates.

@@ -3,6 +3,8 @@
 #include "scenes/BootScene.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/GameScene.h"
+#include "scenes/LoadScene.h"
+#include "scenes/MapScene.h"
 #include "scenes/PopupScene.h"
 #include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
@@ -17,6 +19,8 @@ void RegisterAll() {
     RegisterUiDemo();
     RegisterEffectTemplates();
     RegisterGameScene();
+    RegisterLoadScene();
+    RegisterMapScene();
     RegisterPopupTemplates();
     RegisterPopupShowcases();
 }

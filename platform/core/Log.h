@@ -18,6 +18,8 @@ struct LogEntry {
 class Log {
 public:
     static void Write(LogLevel level, std::string_view text);
+    // The text with control bytes and broken UTF-8 shown as \xNN escapes.
+    static std::string Printable(std::string_view text);
     static void SetMinLevel(LogLevel level);
     static LogLevel MinLevel();
     // Replaces stderr output; pass nullptr to restore it.

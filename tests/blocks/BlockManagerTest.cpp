@@ -11,6 +11,7 @@
 #include "board/GameTile.h"
 #include "core/DynamicObjectPool.h"
 #include "platform/core/Template.h"
+#include "scenes/ObstacleTemplates.h"
 #include "support/BoardFixture.h"
 
 using boardtest::BoardWorld;
@@ -70,10 +71,7 @@ TEST(BlockManagerTest, BlocksAreMadeUnsetRegisteredAndReusedAfterClear) {
     engine::Templates::Register("ObstacleBlock", [](engine::GameObject&) {});
     EXPECT_EQ(m.GetGameBlockOrNull(EID::ICE), nullptr);
     EXPECT_EQ(m.BlockCount(), 0u);
-    engine::Templates::Register("ObstacleBlock", [](engine::GameObject& g) {
-        g.AddComponent<engine::SpriteRenderer>();
-        g.AddComponent<ObstacleBlock>();
-    });
+    scenes::RegisterObstacleTemplates(nullptr);
 }
 
 TEST(BlockManagerTest, KindTablesAndQueries) {

@@ -8,6 +8,7 @@
 #include "blocks/obstacles/TurnBox.h"
 #include "core/DynamicObjectPool.h"
 #include "core/ObstacleCounters.h"
+#include "platform/anim/Animator.h"
 
 using boardtest::BoardWorld;
 using boardtest::StageDrawing;
@@ -54,9 +55,17 @@ TEST(EndOfTurnTest, LavaSpreadsOntoOneNeighbourAndTheBlockThereLeavesUncounted) 
     ObstacleTurn(w);
     EXPECT_EQ(CountOf(w, EID::LAVA), 2);
     EXPECT_EQ(ObstacleCounters::LavaCount, 2);
+    w.Step(30);
     int grown = 0;
-    for (Vector2Int at : {Vector2Int{1, 0}, Vector2Int{0, 1}, Vector2Int{2, 1}, Vector2Int{1, 2}})
-        grown += w.Normal(at)->ID() == EID::LAVA;
+    for (Vector2Int at : {Vector2Int{1, 0}, Vector2Int{0, 1}, Vector2Int{2, 1}, Vector2Int{1, 2}}) {
+        GameBlock* b = w.Normal(at);
+        if (b->ID() != EID::LAVA) continue;
+        ++grown;
+        // It slid in from the lava it grew from and rests on its cell, its direction cleared.
+        EXPECT_LT((engine::Vector2(b->transform()->localPosition()) - engine::Vector2(w.Tile(at)->GetPosition())).magnitude(),
+                  0.01f);
+        for (const char* side : {"UP", "DOWN", "LEFT", "RIGHT"}) EXPECT_FALSE(b->animator->GetBool(side)) << side;
+    }
     EXPECT_EQ(grown, 1);
     EXPECT_EQ(Remaining(EID::NORMAL), 9) << "the swallowed block is no mission's";
     EXPECT_EQ(w.scene.blocks->BlockCount(), 9u);

@@ -255,3 +255,17 @@ TEST(StageObjectsTest, LavaAndBandageCountersSumTheirHitPoints) {
     EXPECT_EQ(w.scene.board->LavaCount(), 3);
     EXPECT_EQ(w.scene.board->BandageCount(), 3);
 }
+
+TEST(StageObjectsTest, ASecondObjectOnATakenLayerIsSkipped) {
+    engine::LogCapture log;
+    BoardWorld w;
+    StageMapData d = StageDrawing(kScreen).Build();
+    AddRecord(d, {{1, 1}, 9, 602});  // a box of 2 hit points
+    AddRecord(d, {{1, 1}, 9, 603});  // another box on the same cell and layer
+    w.Open(d);
+    EXPECT_TRUE(log.Contains("shares the", engine::LogLevel::Warning));
+    GameBlock* box = w.Tile({1, 1})->GetBlockOrNULL(EDepth::NORMAL);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->ID(), EID::BOX);
+    EXPECT_EQ(box->HP(), 2) << "the first record stays";
+}

@@ -124,6 +124,8 @@ TEST_F(DataContainerTest, MalformedStageFilesFallBackToTheBaseNamingFileAndField
         {"no screen order", replace("\"multimapOrder\":[0]", "\"multimapOrder\":[]"), "multimapOrder"},
         {"colour 9", replace("200003]", "200009]"), "basicBlocks"},
         {"no plain colour", replace("[200000,200001,200002,200003]", "[200031]"), "basicBlocks"},
+        {"one plain colour", replace("[200000,200001,200002,200003]", "[200000,200031]"), "basicBlocks"},
+        {"one colour twice", replace("[200000,200001,200002,200003]", "[200000,100000]"), "basicBlocks"},
         {"mission kind 29", replace("[120004]", "[120294]"), "missions"},
         {"other stage number", replace("\"stageNum\":1", "\"stageNum\":7"), "stageNum"},
         {"integer too large", replace("\"moveCount\":20", "\"moveCount\":99999999999"), "moveCount"},
@@ -143,6 +145,37 @@ TEST_F(DataContainerTest, MalformedStageFilesFallBackToTheBaseNamingFileAndField
             EXPECT_TRUE(log.Contains(std::string("'") + c.field + "'", LogLevel::Warning));
         }
     }
+}
+
+TEST_F(DataContainerTest, ABrokenFileIsQuotedWithItsControlBytesEscaped) {
+    const std::string good = StageText(1);
+    res.Write("MapData/0001.json", good.substr(0, 40) + "\x1b[2J\x07\xff");
+    LogCapture log;
+    container->LoadBaseMapData();
+    container->LoadMapData(1);
+    EXPECT_TRUE(log.Contains("MapData/0001", LogLevel::Warning));
+    for (const auto& e : log.entries()) {
+        EXPECT_EQ(e.text.find('\x1b'), std::string::npos) << e.text;
+        EXPECT_EQ(e.text.find('\x07'), std::string::npos) << e.text;
+    }
+    EXPECT_EQ(engine::Log::Printable("a\x1b[2Jb\xff" "c \xea\xb0\x80"), "a\\x1b[2Jb\\xff" "c \xea\xb0\x80")
+        << "control bytes and broken UTF-8 escaped, whole characters kept";
+}
+
+TEST_F(DataContainerTest, ObjectsOnVoidCellsAreSkipped) {
+    // (1,0) is VOID: a box there and a big box whose footprint reaches it go; a box on (2,2) stays.
+    std::string text = StageText(1, ",\"object_XY\":[100,0,202],\"object_EtcID\":[9,16,9],"
+                                    "\"object_ColorHp\":[601,601,601]");
+    text.replace(text.find("[32,32,"), 7, "[32,31,");
+    res.Write("MapData/0001.json", text);
+    LogCapture log;
+    container->LoadBaseMapData();
+    container->LoadMapData(1);
+    const auto objects = stagedata::Objects(*container->GetMapDataOrNULL(1));
+    EXPECT_TRUE(log.Contains("is VOID", LogLevel::Warning));
+    ASSERT_FALSE(objects.empty());
+    EXPECT_EQ(objects.back().cell, (engine::Vector2Int{2, 2}));
+    EXPECT_EQ(objects.size(), 1u);
 }
 
 TEST_F(DataContainerTest, OneBadObjectRecordIsSkippedAndTheRestKept) {

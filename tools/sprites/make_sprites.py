@@ -14,6 +14,7 @@ import big  # noqa: E402
 import blocks  # noqa: E402
 import board  # noqa: E402
 import effects  # noqa: E402
+import frontend  # noqa: E402
 import missions  # noqa: E402
 import obstacles  # noqa: E402
 
@@ -26,6 +27,7 @@ def collect():
     for module in (board, blocks, obstacles, big, effects):
         sprites += module.sprites()
     sprites += missions.sprites({s.name: s for s in sprites})
+    sprites += frontend.sprites()
     names = set()
     for s in sprites:
         for n in [s.name] + s.aliases:
@@ -57,8 +59,12 @@ def write(sprites):
     rows.sort(key=lambda r: r["name"])
     with open(MANIFEST, "w", encoding="utf-8", newline="\n") as f:
         f.write("[\n" + ",\n".join(json.dumps(r) for r in rows) + "\n]\n")
-    # Drop pictures of sprites that no longer exist, so the folder matches the manifest.
+    # Drop pictures of sprites that no longer exist, so the folder matches the manifest. Only the folders
+    # drawn here: others (the demo's) keep manifests of their own.
+    folders = {os.path.dirname(f) for f in written}
     for root, _, files in os.walk(OUT_DIR):
+        if os.path.normpath(root) not in folders:
+            continue
         for fn in files:
             full = os.path.normpath(os.path.join(root, fn))
             if fn.endswith(".svg") and full not in written:
