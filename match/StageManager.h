@@ -79,7 +79,6 @@ public:
     void TutorialConditionClear(ETutorialCondition condition) override { (void)condition; }
 
     // ---- what the popups call ----
-    static inline int TotalStage = 500;  // the playable stages
     // A continue bought for gold: the moves and the help of this continue.
     void ContinueStage();
     // The add-moves popup's animation grants one move per call.
