@@ -40,6 +40,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "scenes/DropTables.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/PopupScene.h"
@@ -436,6 +437,7 @@ void AddManagers(GameBoardScene& s) {
     s.animation = managers->AddComponent<AnimationManager>();
     s.shake = managers->AddComponent<CameraShake>();
     s.logic = managers->AddComponent<LogicManager>();
+    AddDropTables(*managers);
     if (!SoundManager::GetInstance() && engine::Templates::Has("SoundManager")) engine::Instantiate("SoundManager");
 
     GameObject* spriteHolder = GameObject::Create("SpriteContainer");
