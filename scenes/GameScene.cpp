@@ -119,25 +119,29 @@ public:
 
 // ---- the cell ----
 
-void BuildCell(GameObject& g) {
-    auto* cell = g.AddComponent<GameTile>();
-    cell->_renderer = AddSprite(g, "", kCellOrder);
-    // Border pieces sit on the edge midpoints and corners; their band lies just outside the cell.
+// Border pieces sit on the edge midpoints and corners; their band lies just outside the cell. The cell
+// makes the ones it shows.
+GameObject* MakeCellLine(GameTile& cell, int i) {
     struct Piece {
         const char* sprite;
         Vector3 at;
     };
-    const Piece pieces[GameTile::LINE_COUNT] = {
+    static const Piece pieces[GameTile::LINE_COUNT] = {
         {"TileLine_TOP", {0, kHalf, 0}},           {"TileLine_LEFT", {-kHalf, 0, 0}},
         {"TileLine_RIGHT", {kHalf, 0, 0}},         {"TileLine_BOTTOM", {0, -kHalf, 0}},
         {"TileLine_TOP_LEFT", {-kHalf, kHalf, 0}}, {"TileLine_TOP_RIGHT", {kHalf, kHalf, 0}},
         {"TileLine_BOTTOM_LEFT", {-kHalf, -kHalf, 0}}, {"TileLine_BOTTOM_RIGHT", {kHalf, -kHalf, 0}},
     };
-    for (int i = 0; i < GameTile::LINE_COUNT; ++i) {
-        GameObject* line = Child(g, "Line" + std::to_string(i), pieces[i].at);
-        AddSprite(*line, pieces[i].sprite, kBorderOrder);
-        cell->lines[size_t(i)] = line;
-    }
+    if (i < 0 || i >= GameTile::LINE_COUNT) return nullptr;
+    GameObject* line = Child(*cell.gameObject(), "Line" + std::to_string(i), pieces[i].at);
+    AddSprite(*line, pieces[i].sprite, kBorderOrder);
+    return line;
+}
+
+void BuildCell(GameObject& g) {
+    auto* cell = g.AddComponent<GameTile>();
+    cell->_renderer = AddSprite(g, "", kCellOrder);
+    cell->makeLine = MakeCellLine;
 }
 
 // ---- blocks ----
