@@ -9,6 +9,7 @@
 #include "frontend/CongratulationClearPopup_Starloom.h"
 #include "frontend/ContinuePopups.h"
 #include "frontend/MissionClearPopup.h"
+#include "frontend/LoadingImageManager.h"
 #include "frontend/PopupSetting.h"
 #include "match/StageManager.h"
 #include "platform/core/GameObject.h"
@@ -46,6 +47,7 @@ PopupManager* PopupManager::Find() {
 }
 
 void PopupManager::Start() {
+    if (LoadingImageManager::CallLoadingPopup) CallLoadingTutorialPop();
     for (GoldLabel* label : engine::FindObjectsOfType<GoldLabel>()) GoldAdd(label);
     if (BlockManager::GetInstance())
         if (PlayerData* player = PlayerData::GetInstance())
