@@ -69,12 +69,12 @@ void PopupManager::OnBackKey() {
     if (_isStageClear || IsItemAnimation) return;
     if (BlockManager::GetInstance())
         if (StageManager* stage = StageManager::GetInstance(); stage && stage->IsTutorialActive()) return;
-    engine::GameObject* top = TopPopup();
-    if (!top) {
+    if (PopupCount() == 0) {
         if (!BackKeyPop.empty()) Open(BackKeyPop, "BackKeyPop");
         return;
     }
-    if (auto* popup = top->GetComponent<PopupSetting>()) popup->PressedBackKey();
+    if (engine::GameObject* top = TopPopup())
+        if (auto* popup = top->GetComponent<PopupSetting>()) popup->PressedBackKey();
 }
 
 void PopupManager::DeleteExceptionPopup() {
@@ -96,10 +96,11 @@ void PopupManager::OnApplicationPause(bool) {
 
 // ---- the stack ----
 
+// A popup waiting hidden (the mission guide above the tip screen) is not on top until it shows.
 engine::GameObject* PopupManager::TopPopup() const {
     const auto& children = transform()->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (!(*it)->gameObject()->IsDestroyed()) return (*it)->gameObject();
+        if (engine::GameObject* g = (*it)->gameObject(); !g->IsDestroyed() && g->activeSelf()) return g;
     return nullptr;
 }
 

@@ -98,7 +98,7 @@ public:
     void SetIsStageClear(bool value) { _isStageClear = value; }
     void SetisItemAnimation(bool value) { IsItemAnimation = value; }
 
-    // The top popup, or null with none open.
+    // The top popup: the last child that shows, or null.
     engine::GameObject* TopPopup() const;
     int PopupCount() const;
 

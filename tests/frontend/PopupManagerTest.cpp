@@ -125,6 +125,22 @@ TEST_F(PopupManagerTest, BackKeyOpensBackKeyPopThenClosesItHalfASecondLater) {
     EXPECT_EQ(h.Stack(), "");
 }
 
+TEST_F(PopupManagerTest, BackKeyGoesToTheShownTopNotAPopupWaitingHidden) {
+    host().BackKeyPop = "T_Exit";
+    h.harness.Step(30);
+    host().OnClickTutorial();
+    GameObject* hidden = host().Open("T_Popup", "test");
+    hidden->SetActive(false);  // as the mission guide waits above the tip screen
+    h.harness.Step();
+    EXPECT_EQ(host().TopPopup()->GetComponent<CountingPopup>()->backKeys, 0);
+    h.HoldBackKey(1);
+    EXPECT_EQ(host().PopupCount(), 1);  // the shown one closed; the hidden one waits
+    EXPECT_EQ(host().TopPopup(), nullptr);
+    h.harness.Step(30);
+    h.HoldBackKey(1);
+    EXPECT_EQ(host().PopupCount(), 1);  // no exit popup while a popup waits
+}
+
 TEST_F(PopupManagerTest, HeldBackKeyRepeatsEveryHalfSecond) {
     h.harness.Step(30);
     for (int i = 0; i < 4; ++i) host().OnClickTutorial();
