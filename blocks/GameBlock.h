@@ -100,6 +100,9 @@ public:
     bool EnterTunnel(GameTile* targetTile, EDirection startDirection, EDirection endDirection);
     void SetAnimTrigger(std::string_view animTrigger);
     void SetAnimBool(std::string_view animBool, bool type);
+    // A block's animator may sleep while it idles (it costs a frame nothing then); whatever sets one of
+    // its parameters wakes it first.
+    static engine::Animator* WakeAnimator(engine::Animator* a);
     void PressDrag(const engine::PointerEventData& e);
     void PressRelease(const engine::PointerEventData& e);
 
