@@ -88,10 +88,6 @@ public:
     void ContinueStage();
     // The add-moves popup's animation grants one move per call.
     void AddPreMoveCount();
-    // Drops the chosen booster.
-    void CancelItem();
-    // Refreshes the in-stage display.
-    void SetUI();
     // The mission guide's end starts the stage's tutorial.
     void TutorialStart();
 
