@@ -29,6 +29,9 @@ public:
     // Set in the template.
     engine::Ptr<engine::SpriteRenderer> _renderer;
     std::array<engine::Ptr<engine::GameObject>, LINE_COUNT> lines;
+    // Makes border piece `line` of the cell; pieces are made when first shown, so a cell never builds a
+    // piece only to drop it.
+    engine::GameObject* (*makeLine)(GameTile& cell, int line) = nullptr;
 
     bool IsSpecialTile = false;
     int SpecialTileValue = -1;

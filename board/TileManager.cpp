@@ -300,6 +300,9 @@ void TileManager::Clear() {
     boardOrder.clear();
     endToStartTiles.clear();
     pathSlots.clear();
+    pathMergeTargets.clear();
+    dropOrder.clear();
+    dropOrderDirty = true;
     for (auto* barriers : {&barricadesVerticalObjs, &barricadesHorizontalObjs}) {
         for (auto& [at, obj] : *barriers)
             if (obj) engine::Destroy(obj.get());

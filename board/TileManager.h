@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/RailUnion.h"
+#include "core/BlockInfo.h"
 #include "core/Enums.h"
 #include "core/Singleton.h"
 #include "core/StageMapData.h"
@@ -17,6 +18,7 @@
 #include "platform/render/Sprite.h"
 
 class BigObject;
+class BlockManager;
 class BoardCamera;
 class GameBlock;
 class GameTile;
@@ -24,6 +26,7 @@ class Gear;
 class Rail;
 class Tablet;
 class TabletContainer;
+struct SpecialItemStatus;
 
 class TileManager : public Singleton<TileManager> {
 public:
@@ -83,6 +86,7 @@ public:
     // ---- drop paths (the cell lists from the END side to the START side) ----
     void ConnectEndToStartTile();
     bool IsExistEndToStartTile(const GameTile* tile) const;
+    // Downstream; the first cell of a path that ran into another path falls into the cell where they meet.
     GameTile* GetNextTileOrNull(const GameTile* tile) const;
     GameTile* GetPreviousTileOrNull(const GameTile* _tile) const;
     bool CheckBarricade(Matrix matrix, EDirection direction) const;
@@ -192,6 +196,14 @@ private:
     engine::Routine MultiCameraWork();
     engine::Routine RailRoutine();
     engine::Routine GearRoutine();
+    engine::Routine GravityWaves();
+    void BuildDropOrder();
+
+    // New blocks.
+    void DropDueRelic(BlockManager& blocks);
+    BlockInfo NewBlockFor(const GameTile& cell, bool* withOverlay);
+    BlockInfo RelicTablePick(const std::vector<SpecialItemStatus>& table, const BlockInfo& drawn, bool won);
+    GameBlock* MakeStartBlock(GameTile& cell, const BlockInfo& info);
     void MoveWindow(Matrix step);
 
     std::vector<std::vector<TileRef>> endToStartTiles;
@@ -214,5 +226,10 @@ private:
     std::vector<engine::RoutineHandle> boardRoutines;
     // Where each cell first appears in the drop paths: (path, index).
     std::unordered_map<const GameTile*, std::pair<int, int>> pathSlots;
+    // Per path: the cell of an earlier path that its first cell falls into, when its walk ran into one.
+    std::vector<TileRef> pathMergeTargets;
+    // The cells in the order one fall step visits them (see BuildDropOrder).
+    std::vector<TileRef> dropOrder;
+    bool dropOrderDirty = true;
     int lavaCount = 0, bandageCount = 0;
 };

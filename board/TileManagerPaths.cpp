@@ -7,6 +7,8 @@ void TileManager::AddEndToStartPath(std::vector<TileRef> path) {
     for (int i = 0; i < int(path.size()); ++i)
         if (const GameTile* t = path[size_t(i)].get()) pathSlots.try_emplace(t, index, i);
     endToStartTiles.push_back(std::move(path));
+    pathMergeTargets.emplace_back();
+    dropOrderDirty = true;
 }
 
 const std::pair<int, int>* TileManager::PathSlot(const GameTile* tile) const {
@@ -18,7 +20,8 @@ bool TileManager::IsExistEndToStartTile(const GameTile* tile) const { return til
 
 GameTile* TileManager::GetNextTileOrNull(const GameTile* tile) const {
     const auto* slot = PathSlot(tile);
-    if (!slot || slot->second == 0) return nullptr;
+    if (!slot) return nullptr;
+    if (slot->second == 0) return pathMergeTargets[size_t(slot->first)].get();
     return endToStartTiles[size_t(slot->first)][size_t(slot->second - 1)].get();
 }
 

@@ -2,6 +2,8 @@
 // What board and block code may see of the stage in play: the reports it makes (points, floating scores,
 // collected mission objects, tutorial progress) and the questions it asks (the spawn draw, the missions,
 // the tutorial's swap rule). The stage manager implements it, so board code never reaches into the match.
+#include <vector>
+
 #include "core/BlockInfo.h"
 #include "core/Enums.h"
 #include "core/Singleton.h"
@@ -19,9 +21,15 @@ public:
     // A new block drawn by the spawn weights.
     virtual BlockInfo GetBlockInfo() const = 0;
     virtual int GetBlockColorCount() const = 0;
+    // The distinct colours of the spawn mix's plain entries.
+    virtual const std::vector<EColor>& GetBlockColors() const = 0;
     virtual bool IsMissionBeing(EID id) const = 0;
     // The remaining count of the last mission of a kind, 0 when there is none.
     virtual int GetMissionCount(EID id) const = 0;
+    // Some mission of the kind is done.
+    virtual bool IsMissionClear(EID id) const = 0;
+    // Every mission is done (also when there is none).
+    virtual bool IsStageClear() const = 0;
 
     virtual void AddScore(int score) = 0;
     virtual void ShowScoreText(int score, engine::Vector2Int matrix, EColor color) = 0;

@@ -47,6 +47,7 @@ public:
     // ---- the spawn mix ----
     BlockInfo GetBlockInfo() const override { return stageInfo.GetRandomBlock(); }
     int GetBlockColorCount() const override { return stageInfo.GetColorCount(); }
+    const std::vector<EColor>& GetBlockColors() const override { return stageInfo.Colors(); }
     const StageInfo& GetStageInfo() const { return stageInfo; }
 
     // ---- moves ----
@@ -60,9 +61,9 @@ public:
     int GetMissionCount(EID id) const override;
     bool IsMissionBeing(EID id) const override;
     // Some mission of the kind is done.
-    bool IsMissionClear(EID id) const;
+    bool IsMissionClear(EID id) const override;
     // Every mission is done (also when there is none).
-    bool IsStageClear() const;
+    bool IsStageClear() const override;
 
     // ---- reports from the board and the blocks ----
     void AddScore(int score) override { PreScore += score; }

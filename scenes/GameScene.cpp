@@ -40,6 +40,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "scenes/DropTables.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/PopupScene.h"
@@ -118,25 +119,29 @@ public:
 
 // ---- the cell ----
 
-void BuildCell(GameObject& g) {
-    auto* cell = g.AddComponent<GameTile>();
-    cell->_renderer = AddSprite(g, "", kCellOrder);
-    // Border pieces sit on the edge midpoints and corners; their band lies just outside the cell.
+// Border pieces sit on the edge midpoints and corners; their band lies just outside the cell. The cell
+// makes the ones it shows.
+GameObject* MakeCellLine(GameTile& cell, int i) {
     struct Piece {
         const char* sprite;
         Vector3 at;
     };
-    const Piece pieces[GameTile::LINE_COUNT] = {
+    static const Piece pieces[GameTile::LINE_COUNT] = {
         {"TileLine_TOP", {0, kHalf, 0}},           {"TileLine_LEFT", {-kHalf, 0, 0}},
         {"TileLine_RIGHT", {kHalf, 0, 0}},         {"TileLine_BOTTOM", {0, -kHalf, 0}},
         {"TileLine_TOP_LEFT", {-kHalf, kHalf, 0}}, {"TileLine_TOP_RIGHT", {kHalf, kHalf, 0}},
         {"TileLine_BOTTOM_LEFT", {-kHalf, -kHalf, 0}}, {"TileLine_BOTTOM_RIGHT", {kHalf, -kHalf, 0}},
     };
-    for (int i = 0; i < GameTile::LINE_COUNT; ++i) {
-        GameObject* line = Child(g, "Line" + std::to_string(i), pieces[i].at);
-        AddSprite(*line, pieces[i].sprite, kBorderOrder);
-        cell->lines[size_t(i)] = line;
-    }
+    if (i < 0 || i >= GameTile::LINE_COUNT) return nullptr;
+    GameObject* line = Child(*cell.gameObject(), "Line" + std::to_string(i), pieces[i].at);
+    AddSprite(*line, pieces[i].sprite, kBorderOrder);
+    return line;
+}
+
+void BuildCell(GameObject& g) {
+    auto* cell = g.AddComponent<GameTile>();
+    cell->_renderer = AddSprite(g, "", kCellOrder);
+    cell->makeLine = MakeCellLine;
 }
 
 // ---- blocks ----
@@ -153,12 +158,12 @@ void BuildBlock(GameObject& g) {
 // The turn number sits in the white slot of the bomb's picture.
 void BuildTimeBombText(GameObject& g) {
     auto* text = g.AddComponent<engine::TextMesh>();
-    text->fontSize = 22;
+    text->fontSize = 16;  // two digits fit the slot
     text->bold = true;
     text->color = {0.15f, 0.12f, 0.2f, 1.f};
     text->sortingOrder = ToInt(EDepth::NORMAL) + 1;
     g.AddComponent<BombTimer>()->TurnText = text;
-    g.transform()->SetLocalPosition({0.22f, -0.22f, 0});
+    g.transform()->SetLocalPosition({0.17f, -0.17f, 0});
 }
 
 // ---- big objects ----
@@ -436,6 +441,7 @@ void AddManagers(GameBoardScene& s) {
     s.animation = managers->AddComponent<AnimationManager>();
     s.shake = managers->AddComponent<CameraShake>();
     s.logic = managers->AddComponent<LogicManager>();
+    AddDropTables(*managers);
     if (!SoundManager::GetInstance() && engine::Templates::Has("SoundManager")) engine::Instantiate("SoundManager");
 
     GameObject* spriteHolder = GameObject::Create("SpriteContainer");

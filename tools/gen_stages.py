@@ -78,6 +78,7 @@ class Stage:
         self.tutorial = None
         self.rails = set()
         self.tunnels = set()
+        self.blanks = set()
 
     # ---- cells ----
     def column(self, x, top, bottom):
@@ -112,6 +113,8 @@ class Stage:
             self.layers.setdefault((x, y), set()).add(layer)
         if kind in PINNED:
             self.pinned.add((x, y))
+        if kind == "BLANK":
+            self.blanks.add((x, y))
 
     def can_hold(self, x, y, kind, scattered=True):
         """A cell that may take kind without cutting off the refill of the cells below it."""
@@ -123,6 +126,11 @@ class Stage:
         if kind in PINNED or layer == "NORMAL":
             if self.kind[(x, y)] == "START" or (x, y) in self.rails or (x, y) in self.tunnels:
                 return False
+        # A cell kept empty at the start is refilled from above: nothing that holds its cell stands there.
+        if kind in PINNED and (x, y + 1) in self.blanks:
+            return False
+        if kind == "BLANK" and (x, y - 1) in self.pinned:
+            return False
         if kind in PINNED and scattered:
             below = self.playable(x, y + 1)
             if below:

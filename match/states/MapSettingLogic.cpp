@@ -5,7 +5,6 @@
 #include "board/TileManager.h"
 #include "match/StageManager.h"
 #include "match/states/LogicManager.h"
-#include "match/states/ObstacleLogic.h"
 #include "match/states/PopLogic.h"
 #include "platform/core/Log.h"
 
@@ -22,8 +21,6 @@ bool MapSettingLogic::OpenStage() {
     stage->GameStart();
     board->GameStart();
     board->SettingTile();
-    ObstacleLogic::LavaCount = board->LavaCount();
-    ObstacleLogic::BandageCount = board->BandageCount();
     board->RelicException();
     engine::Debug::Log("stage ", StageManager::StageNumber, ": ", board->map99Matrix.x, " by ", board->map99Matrix.y,
                        " screens, ", board->TileCount(), " cells, ", blocks->BlockCount(), " blocks");

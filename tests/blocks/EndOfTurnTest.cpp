@@ -145,11 +145,13 @@ TEST(EndOfTurnTest, LavaSwallowsASpecialWithoutSettingItOff) {
 
 TEST(EndOfTurnTest, TimeBombsCountDownExceptInAJail) {
     BoardWorld w;
-    w.Open(StageDrawing({"..."})
-               .Blocks({"xxR"})
+    w.Open(StageDrawing({"....."})
+               .Blocks({"xxRxG"})
                .Object({0, 0}, EID::TIMEBOMB_ICE, 6, ToInt(EColor::BLUE), 1)
                .Object({1, 0}, EID::TIMEBOMB_LAVA, 6, ToInt(EColor::GREEN), 1)
                .Object({1, 0}, EID::JAIL, 0, 6, 1)
+               .Object({3, 0}, EID::TIMEBOMB_ICE, 1, ToInt(EColor::RED), 1)
+               .Object({3, 0}, EID::JAIL, 0, 6, 1)
                .Build());
     ObstacleTurn(w);
     ObstacleTurn(w);
@@ -158,6 +160,11 @@ TEST(EndOfTurnTest, TimeBombsCountDownExceptInAJail) {
     ASSERT_NE(free->gameObject()->GetComponentInChildren<BombTimer>(), nullptr);
     EXPECT_EQ(free->gameObject()->GetComponentInChildren<BombTimer>()->Text(), "4");
     EXPECT_EQ(w.Normal({1, 0})->ETC(), 6) << "the jailed bomb waits";
+    // Due to go off, a jailed bomb waits too: its ice would push the jail off the cell and leave it behind.
+    EXPECT_EQ(w.Normal({3, 0})->ID(), EID::TIMEBOMB_ICE);
+    ASSERT_NE(w.Tile({3, 0})->GetTopBlockOrNull(), nullptr);
+    EXPECT_EQ(w.Tile({3, 0})->GetTopBlockOrNull()->ID(), EID::JAIL);
+    EXPECT_EQ(CountOf(w, EID::ICE), 0);
 }
 
 TEST(EndOfTurnTest, AnIceTimeBombFreezesItsNeighboursAndLeavesIceOverAPlainBlock) {

@@ -253,22 +253,32 @@ def shield(doc, hp):
     return out
 
 
+# Gold plates lie under blocks, so only their rims and corners show: the hit points must read from those.
+# Each hit point has its own metal and its own number of corner nuggets, and the middle stays dark so that
+# a yellow block on top keeps its contrast.
+GOLD_BY_HP = {3: dict(light="#FFF6B0", base="#FFC824", dark="#C98512", line="#5E3604", nuggets=4),
+              2: dict(light="#FFE2A0", base="#F0A030", dark="#B0620E", line="#552A04", nuggets=2),
+              1: dict(light="#E8CFA8", base="#B88A58", dark="#7E5630", line="#3E2610", nuggets=0)}
+
+
 def gold(doc, hp):
-    """A gold floor plate; each hit point is one raised bevel, and nuggets sit in the corners."""
-    out = [rect(1, 1, 78, 78, rx=7, fill=doc.linear([(0, P.GOLD["light"]), (0.5, P.GOLD["base"]), (1, P.GOLD["dark"])], x2=1),
-                stroke=P.GOLD["line"], stroke_width=2)]
-    for k in range(hp):
-        i = 5 + 7 * k
-        out.append(rect(i, i, S - 2 * i, S - 2 * i, rx=max(3, 6 - k), fill="none", stroke="#FFF8C8",
-                        stroke_opacity=0.75, stroke_width=1.6))
-        out.append(rect(i + 1.6, i + 1.6, S - 2 * i - 3.2, S - 2 * i - 3.2, rx=max(3, 6 - k), fill="none",
-                        stroke=P.GOLD["dark"], stroke_opacity=0.6, stroke_width=1.2))
-    for x, y in ((9, 9), (71, 9), (9, 71), (71, 71)):
-        out.append(path(rounded_poly_d(regular_points(5, 5, 10, x, y), 1.5), fill=doc.linear([(0, "#FFFBE0"), (1, P.GOLD["dark"])]),
-                        stroke=P.GOLD["line"], stroke_width=1))
-    out.append(path(sparkle_d(62, 18, 5), fill="#FFFFFF"))
+    """A gold floor plate: metal, rim and corner nuggets by hit points around a dark well for the block."""
+    m = GOLD_BY_HP[max(1, min(3, hp))]
+    out = [rect(1, 1, 78, 78, rx=7, fill=doc.linear([(0, m["light"]), (0.45, m["base"]), (1, m["dark"])], x2=1),
+                stroke=m["line"], stroke_width=2.4),
+           rect(7, 7, 66, 66, rx=9, fill=doc.radial([(0, "#5A3A10"), (0.75, "#3E2608"), (1, m["dark"])]),
+                stroke=m["line"], stroke_width=1.6, stroke_opacity=0.8)]
+    if hp >= 3:
+        out.append(rect(3.5, 3.5, 73, 73, rx=6, fill="none", stroke="#FFFBE0", stroke_opacity=0.9, stroke_width=1.6))
+    corners = [(8, 8), (72, 72), (72, 8), (8, 72)][:m["nuggets"]]
+    for x, y in corners:
+        out.append(path(rounded_poly_d(regular_points(5, 6.5, 10, x, y), 1.5),
+                        fill=doc.linear([(0, "#FFFDF0"), (1, m["base"])]), stroke=m["line"], stroke_width=1.2))
+    if hp >= 2:
+        out.append(path(sparkle_d(66, 16, 5), fill="#FFFFFF"))
     if hp <= 1:
-        out += crack([(20, 30), (30, 36), (28, 48)], 1.5)
+        out += crack([(4, 26), (12, 32), (10, 44)], 1.6)
+        out += crack([(76, 50), (68, 56), (71, 66)], 1.6)
     return out
 
 
@@ -293,8 +303,9 @@ def glass_color(doc, color, hp):
     return out
 
 
-# Where the time bomb's turn label sits: the lower right of the block, clear of its shape's middle.
-SLOT = (62.0, 62.0)
+# Where the time bomb's turn label sits: the lower right of the block, clear of its shape's middle, with the
+# whole badge inside the cell so that it never reaches into a neighbour or past the board's frame.
+SLOT = (57.0, 57.0)
 
 
 def timebomb(doc, color, lava_kind):
@@ -305,19 +316,17 @@ def timebomb(doc, color, lava_kind):
     out = block(doc, color, C, C, 30)
     for i in range(8):
         a = -90 + i * 45
-        x, y = sx + 16 * math.cos(math.radians(a)), sy + 16 * math.sin(math.radians(a))
+        x, y = sx + 15 * math.cos(math.radians(a)), sy + 15 * math.sin(math.radians(a))
         if lava_kind:
             fl = Path().M(0, -1).Q(0.7, -0.1, 0.45, 0.5).Q(0, 0.95, -0.45, 0.5).Q(-0.7, -0.1, 0, -1).Z()
-            out.append(path(fl.d(0, 0, 5), fill=doc.linear([(0, ring["light"]), (1, ring["base"])]), stroke=ring["line"],
+            out.append(path(fl.d(0, 0, 4), fill=doc.linear([(0, ring["light"]), (1, ring["base"])]), stroke=ring["line"],
                             stroke_width=1.1, transform=f"translate({x:.2f} {y:.2f}) rotate({a + 90})"))
         else:
-            out.append(path(sparkle_d(x, y, 4.2, 0.3), fill=ring["light"], stroke=ring["line"], stroke_width=1,
+            out.append(path(sparkle_d(x, y, 3.6, 0.3), fill=ring["light"], stroke=ring["line"], stroke_width=1,
                             transform=f"rotate({a + 90} {x:.2f} {y:.2f})"))
     out += [circle(sx, sy + 1.5, 15, fill="#000000", fill_opacity=0.3),
             circle(sx, sy, 14.5, fill=doc.linear([(0, ring["light"]), (1, ring["dark"])]), stroke=ring["line"], stroke_width=2),
-            circle(sx, sy, 11, fill="#FFFFFF", stroke=ring["line"], stroke_width=1.6),
-            path(f"M{sx - 7} {sy - 4.5} Q{sx} {sy - 9.5} {sx + 7} {sy - 4.5}", fill="none", stroke="#D8E4F0",
-                 stroke_width=1.8, stroke_linecap="round")]
+            circle(sx, sy, 12.5, fill="#FFFFFF", stroke=ring["line"], stroke_width=1.6)]
     # fuse spark
     out += [path("M56 12 Q62 6 66 8", fill="none", stroke=P.INK, stroke_width=2.4, stroke_linecap="round"),
             path(sparkle_d(67, 7, 6.5, 0.3), fill=P.LAVA["hot"], stroke=P.LAVA["fire"], stroke_width=1)]
