@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "frontend/DynamicScrollList.h"
 #include "frontend/DynamicScrollList_Mossling.h"
+#include "frontend/PopupManager.h"
 #include "frontend/SceneNames.h"
 #include "frontend/ScrollMoveParent.h"
 #include "frontend/StageButton.h"
@@ -329,11 +330,7 @@ void BuildGridList(Transform* root) {
 void BuildMap(bool grid) {
     front::LoadFrontResources();
     // Opened directly, the map loads what start-up would have.
-    if (!DataContainer::GetInstance()) {
-        front::EnsureKeptServices();
-        if (auto* player = PlayerData::GetInstance()) player->LoadData();
-        if (auto* data = DataContainer::GetInstance()) data->InitData();
-    }
+    front::EnsureKeptServices(true);
     GameObject* camera = GameObject::Create("Main Camera");
     camera->transform()->SetLocalPosition({0, 0, -10});
     camera->AddComponent<Camera>()->backgroundColor = front::kNight;
@@ -344,6 +341,9 @@ void BuildMap(bool grid) {
     if (grid) BuildGridList(canvas->transform());
     else BuildPathList(canvas->transform());
     AddMapHost(*canvas);
+    if (grid)
+        if (auto* host = PopupManager::Find())
+            host->_stageScrollInfo = Ptr<DynamicScrollList>(GameObject::Find("StageGrid")->GetComponent<DynamicScrollList>());
 }
 
 }  // namespace
