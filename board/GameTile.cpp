@@ -93,7 +93,8 @@ void GameTile::SetExitTunnel(GameTile* exitGameTile) { tunnelExitGameTile = exit
 
 void GameTile::Clear() {
     StopAllCoroutines();
-    bombPopList.clear();
+    runningExplosions = 0;
+    IsBombing = false;
     blocks.clear();
     for (auto& c : connectTiles) c.reset();
     IsDamagedThisTurn = false;

@@ -40,6 +40,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "scenes/BlastTemplates.h"
 #include "scenes/DropTables.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/ObstacleTemplates.h"
@@ -395,6 +396,7 @@ const std::vector<std::string>& GameTemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
         for (const PoolEntry& e : PoolEntries()) out.emplace_back(e.name);
+        for (const auto& [name, buffer] : BlastPoolTemplates()) out.push_back(name);
         return out;
     }();
     return names;
@@ -430,6 +432,7 @@ void RegisterGameTemplates() {
     Templates::Register("Rainbow_Rainbow", Visual("Fx_Rainbow", "DoubleRainbow"));
     Templates::Register("BigBombParticle", Visual("Fx_BigBomb", "Effect"));
     Templates::Register("Particle_DoubleRainbow", Visual("Fx_DoubleRainbow", "Effect"));
+    RegisterBlastTemplates();
 }
 
 namespace {
@@ -496,6 +499,11 @@ void AddPool(GameBoardScene& s) {
         s.pool->_objectPrefabs.emplace_back(e.name);
         s.pool->_objectParents.emplace_back(parents.at(e.parent)->transform());
         s.pool->_amountToBuffer.push_back(e.buffer);
+    }
+    for (const auto& [name, buffer] : BlastPoolTemplates()) {
+        s.pool->_objectPrefabs.push_back(name);
+        s.pool->_objectParents.emplace_back(parents.at("Effects")->transform());
+        s.pool->_amountToBuffer.push_back(buffer);
     }
     AddParticleServices(*s.pool, parents.at("Effects")->transform());
 }
