@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
 #include "blocks/BlockManager.h"
 #include "blocks/GameBlock.h"
@@ -45,21 +44,11 @@ bool AboutToFall(const GameTile* cell, const GameBlock* b) {
 // The live board with the normal blocks of two cells traded, and match marks of its own.
 class SwappedBoard : public MatchBoard {
 public:
-    SwappedBoard(const LiveMatchBoard& live, Pos a, Pos b) : live_(live), a_(a), b_(b) {}
-
-    bool HasTile(Pos p) const override { return live_.HasTile(p); }
-    bool IsPreViewTile(Pos p) const override { return live_.IsPreViewTile(p); }
-    bool IsPopAble(Pos p) const override { return live_.IsPopAble(p); }
-    bool IsTileDropAble(Pos p) const override { return live_.IsTileDropAble(p); }
-    bool IsJailed(Pos p) const override { return live_.IsJailed(p); }
-    bool HasNormalBlock(Pos p) const override { return live_.HasNormalBlock(Source(p)); }
-    EColor BlockColor(Pos p) const override { return live_.BlockColor(Source(p)); }
-    EID BlockID(Pos p) const override { return live_.BlockID(Source(p)); }
-    bool IsBlockDropAble(Pos p) const override { return live_.IsBlockDropAble(Source(p)); }
-    bool IsBlockDropAbleMaybe(Pos p) const override { return live_.IsBlockDropAbleMaybe(Source(p)); }
-    bool IsCombine(Pos p) const override { return live_.IsCombine(Source(p)); }
-    bool IsMatchMark(Pos p) const override { return marks_.count(p) != 0; }
-    void SetMatchMark(Pos p) override { marks_.insert(p); }
+    SwappedBoard(const LiveMatchBoard& live, const TileManager& board, Pos a, Pos b) : live_(live), a_(a), b_(b) {
+        const Pos size = board.map99Matrix * stagedata::kScreenCells;
+        SetArea({0, 0}, size.x, size.y);
+        SetPreViewWindow(board.preViewMap_leftTopTile_matrix);
+    }
     int BlockCount() const override { return 0; }
     std::optional<Pos> NormalBlockTile(int) const override { return std::nullopt; }
 
@@ -67,9 +56,19 @@ public:
     Pos Source(Pos p) const { return p == a_ ? b_ : p == b_ ? a_ : p; }
 
 private:
+    void FillCell(Pos p, CellInfo& cell) const override {
+        const CellInfo& here = live_.Cell(p);
+        const CellInfo& from = live_.Cell(Source(p));
+        cell = from;
+        cell.tile = here.tile;
+        cell.popAble = here.popAble;
+        cell.tileDropAble = here.tileDropAble;
+        cell.jailed = here.jailed;
+        cell.mark = false;
+    }
+
     const LiveMatchBoard& live_;
     Pos a_, b_;
-    std::set<Pos> marks_;
 };
 
 }  // namespace
@@ -249,7 +248,7 @@ std::optional<HintInfo> HintSearch::TrySwaps() const {
             if (!Usable(b) || !b->IsSwapAble(EDirection::NONE) || !a->IsSwapAble(d) ||
                 !b->IsSwapAble(OppositeDirection(d)))
                 continue;
-            SwappedBoard view(live, a->Matrix(), b->Matrix());
+            SwappedBoard view(live, board_, a->Matrix(), b->Matrix());
             MatchFinder finder(view);
             // The block from a landing on b, then the block from b landing on a.
             for (GameTile* landing : {b, a}) {

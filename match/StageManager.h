@@ -112,6 +112,7 @@ public:
     static inline std::function<void(const StageResult&)> onStageEnd;
 
     // ---- moves and display ----
+    // The add-moves popup's animation grants one move per call.
     void AddPreMoveCount();
     int ClearMoveCount = 0;  // the moves left when the congratulation popup opened
     int MovesPlayed() const { return movesPlayed; }
@@ -138,6 +139,7 @@ public:
     void CloseItemPopup() override;
 
     // ---- tutorial pass-through ----
+    // The mission guide's end starts the stage's tutorial.
     void TutorialStart() {}
     void HideHand() {}
 
@@ -146,7 +148,5 @@ private:
     // Hands the clear bombs their way back into the cascade.
     void WireStageEnd();
     int movesPlayed = 0;
-
-private:
     StageInfo stageInfo;
 };

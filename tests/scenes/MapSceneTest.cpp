@@ -231,3 +231,29 @@ TEST(MapSceneTest, TheBackKeyQuitsWhileTheMapHasNoExitPopup) {
     EXPECT_TRUE(engine::Application::quitRequested());
     engine::Application::Reset();
 }
+
+// The thumb hides four seconds after the last scroll and shows at the next; pressing its track scrolls
+// the map to that place.
+TEST(MapSceneTest, TheThumbFollowsTheScrollAndDrivesIt) {
+    maptest::MapWorld w("", 10);
+    DynamicScrollList_Mossling* list = List();
+    engine::GameObject* thumb = list->_scrollBar.get();
+    w.harness.Step(12);
+    EXPECT_FALSE(thumb->activeSelf()) << "shown at start for more than a moment";
+    ScrollTo(w, list->ContentY() - 400);
+    EXPECT_TRUE(thumb->activeSelf());
+    w.harness.Step(60 * 3);
+    EXPECT_TRUE(thumb->activeSelf());
+    w.harness.Step(70);
+    EXPECT_FALSE(thumb->activeSelf());
+
+    ScrollTo(w, list->ContentY() - 10);
+    const auto corners = engine::ui::RectOf(thumb->transform())->GetWorldCorners();
+    const engine::Vector2 top{(corners[1].x + corners[2].x) / 2, corners[1].y - 2};
+    w.harness.PressAtScreen(top);
+    w.harness.ReleaseAtScreen(top);
+    w.harness.Step(2);
+    EXPECT_GT(list->ThumbValue(), 0.98f);
+    ExpectConsistent(*list);
+    EXPECT_EQ(ShownButtons(*list).rbegin()->first, StageManager::TotalStage);
+}
