@@ -185,8 +185,9 @@ TEST(ContinuePopupTest, ShortGoldKeepsTheOfferBuyingClosesItDecliningFails) {
 
     s.player->SetGold(500);
     offer->OnClickContinueStage();
-    s.world->Step(30);
-    EXPECT_EQ(s.host->PopupCount(), 0) << "bought: the offer closes and no fail popup follows";
+    s.world->Step(300);
+    EXPECT_EQ(s.player->Gold(), 0);
+    EXPECT_EQ(s.host->PopupCount(), 0) << "bought: the offer closes, the add-moves notice plays and goes, no fail popup follows";
 
     s.host->OnBuyToRemainMove(1);
     s.BackKey();
