@@ -317,9 +317,10 @@ void RegisterVisualControllers() {
 }
 
 // A visual of one picture played by a controller.
-auto Visual(std::string sprite, std::string controller) {
-    return [sprite = std::move(sprite), controller = std::move(controller)](GameObject& g) {
-        AddSprite(g, sprite, kEffectOrder, false);
+// A marker of the window's cells (the drop-direction arrows) shows inside the window only.
+auto Visual(std::string sprite, std::string controller, bool masked = false) {
+    return [sprite = std::move(sprite), controller = std::move(controller), masked](GameObject& g) {
+        AddSprite(g, sprite, kEffectOrder, masked);
         g.AddComponent<AnimEventListener>();
         g.AddComponent<engine::Animator>()->SetController(controller);
     };
@@ -417,7 +418,7 @@ void RegisterGameTemplates() {
     Templates::Register("Rail", BuildRail);
     Templates::Register("CircleBombDummy", Overlay(""));
     Templates::Register("RainbowDummy", Overlay("Block_COLOR_BOMB"));
-    Templates::Register("GravityObj", Visual("Marker_Gravity_DOWN", "Gravity"));
+    Templates::Register("GravityObj", Visual("Marker_Gravity_DOWN", "Gravity", true));
     Templates::Register("Particle_JewelMove", [](GameObject&) {});
     Templates::Register("Particle_ChangeItem", Visual("Fx_ChangeItem", "Effect"));
     for (int c = 0; c <= ToInt(EColor::NONE); ++c)
