@@ -149,6 +149,8 @@ int Program::Run() {
     bool written = false;
     auto last = std::chrono::steady_clock::now();
     paceStart_ = last;
+    const auto loopStart = last;
+    int64_t drawn = 0;
     for (int64_t frame = 0; (frames == 0 || frame < frames) && !Application::quitRequested(); ++frame) {
         const bool capture = screenshot && frame + 1 == options_.screenshotFrame;
         if (capture) p.renderBackend().RequestCapture(options_.screenshot);
@@ -160,9 +162,15 @@ int Program::Run() {
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
         last = now;
         world_->Step(frame == 0 ? kFrame : dt);
+        ++drawn;
         if (capture) written = p.renderBackend().lastCaptureWritten();
         if (p.input().quitRequested()) break;
         Pace(frame);
+    }
+    if (drawn > 0) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
+        Debug::Log("drew ", drawn, " frames in ", seconds, " s: ", seconds > 0 ? double(drawn) / seconds : 0.0,
+                   " frames per second");
     }
     if (screenshot && !written) {
         Debug::LogError("screenshot ", options_.screenshot, " was not written");

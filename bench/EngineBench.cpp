@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/testing/Harness.h"
 
@@ -43,5 +46,36 @@ void BM_FrameWithManyBehaviours(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_FrameWithManyBehaviours)->Unit(benchmark::kMicrosecond);
+
+// Freeing objects in one frame: siblings under one parent and as many roots, each with a behaviour, all
+// destroyed one by one. The argument is the number of each; linear freeing keeps the time per object flat.
+void BM_FreeManyObjectsInOneFrame(benchmark::State& state) {
+    Log::SetMinLevel(LogLevel::Error);
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto harness = std::make_unique<Harness>();
+        Harness& h = *harness;
+        std::vector<GameObject*> made;
+        {
+            World::ActivationScope scope(h.world());
+            GameObject* parent = GameObject::Create("parent");
+            for (int i = 0; i < 2 * n; ++i) {
+                auto* g = GameObject::Create("object", i % 2 ? parent->transform() : nullptr);
+                g->AddComponent<Ticker>();
+                made.push_back(g);
+            }
+        }
+        h.Step();
+        state.ResumeTiming();
+        for (GameObject* g : made) Destroy(g);
+        h.Step();
+        state.PauseTiming();
+        harness.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * n);
+}
+BENCHMARK(BM_FreeManyObjectsInOneFrame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -55,12 +55,13 @@ void BuildSprites(int count, bool turned) {
     }
 }
 
-// A nine-by-nine board of tiles visible only inside a square mask, as the game's board is drawn.
-void BuildMaskedBoard() {
+// A nine-by-nine board of tiles visible only inside a mask: a rounded square (a shaped mask), or the game's
+// own window mask (an opaque square picture, which the SDL backend turns into a clip).
+void BuildMaskedBoardWith(const Sprite* maskSprite) {
     auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
     cam->transform()->SetLocalPosition({0, 0, -10});
     auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
-    mask->sprite = Sprites::Get("Demo/Square");
+    mask->sprite = maskSprite;
     mask->transform()->SetLocalScale({5.5f, 5.5f, 1});
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x) {
@@ -104,7 +105,15 @@ void BM_Frame2000UprightSpritesSdlSoftware(benchmark::State& state) {
 void BM_Frame2000SpritesNull(benchmark::State& state) {
     RunFrames(state, false, [] { BuildSprites(2000, true); });
 }
-void BM_FrameMaskedBoardSdlSoftware(benchmark::State& state) { RunFrames(state, true, BuildMaskedBoard); }
+void BM_FrameMaskedBoardSdlSoftware(benchmark::State& state) {
+    RunFrames(state, true, [] { BuildMaskedBoardWith(Sprites::Get("Demo/Square")); });
+}
+void BM_FrameMaskedBoardGameMaskSdlSoftware(benchmark::State& state) {
+    RunFrames(state, true, [] {
+        Sprites::LoadManifest("Sprites/manifest");
+        BuildMaskedBoardWith(Sprites::Get("Tile_NORMAL"));
+    });
+}
 
 }  // namespace
 
@@ -112,3 +121,4 @@ BENCHMARK(BM_Frame2000TurnedSpritesSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2000UprightSpritesSdlSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2000SpritesNull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMaskedBoardSdlSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameMaskedBoardGameMaskSdlSoftware)->Unit(benchmark::kMillisecond);

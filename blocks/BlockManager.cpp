@@ -370,7 +370,8 @@ void BlockManager::EndBlockSwap() {
 
 bool BlockManager::SwapOkay() const {
     auto* board = TileManager::GetInstance();
-    return IsSwapAble && IsMovingEnd() && !(board && board->IsBombing()) && AnimationManager::AnimCount == 0;
+    return IsSwapAble && IsMovingEnd() && !(board && (board->IsBombing() || board->IsSwapHeld())) &&
+           AnimationManager::AnimCount == 0;
 }
 
 ECombine BlockManager::CombineOf(int swapValueSum) const {

@@ -118,9 +118,26 @@ public:
     GameBlock* FirstBlock() const { return firstBlock.get(); }
     GameBlock* SecondBlock() const { return secondBlock.get(); }
     ECombine CombineOf(int swapValueSum) const;
-    void ActiveCombine();
-    // Forgets the swapped pair.
+    // Both swap movements have ended and the pair is known.
+    bool IsSwapEnd() const;
     void ClearSwapBlock();
+    // Swaps the pair back (a swap that neither combines nor matches); no move is spent.
+    void ReverseSwap();
+
+    // ---- combinations ----
+    // The swap value of a kind (its EItem value), or 0 for kinds that never combine.
+    static int SwapValue(EID id);
+    // Whether the swapped pair combines; `combine` takes what it makes.
+    bool IsCombineBlocks();
+    ECombine Combine() const { return combine; }
+    void ActiveCombine();
+    // A booster tapped on free jam makes its explosion spread jam.
+    void MoneyItemJamApply(GameTile* tile);
+    void EndJamInCombine() { hasJamInCombine = false; }
+    // The colour most present among the blocks in the window; NONE when none has a colour.
+    EColor GetMostColor() const;
+    // The blocks in the window of that colour that a colour bomb may strike; none for NONE.
+    std::vector<GameBlock*> GetBlocksToUsingColor(EColor color) const;
 
     // ---- match finding and popping ----
     // Gathers the matched groups into popList; true when any was added.
@@ -133,6 +150,8 @@ public:
     const std::vector<std::vector<BlockRef>>& PopList() const { return popList; }
 
     // ---- colour bombs and hint search ----
+    // The colour-bomb blast of `block` on `color` (NONE: the most present colour); the struck blocks
+    // become `targetID` first (NORMAL: they just pop).
     void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam);
     bool HintCheck();
 

@@ -17,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 
+class BlockHandle;
 class GameTile;
 namespace engine {
 class Animator;
@@ -100,6 +101,9 @@ public:
     bool EnterTunnel(GameTile* targetTile, EDirection startDirection, EDirection endDirection);
     void SetAnimTrigger(std::string_view animTrigger);
     void SetAnimBool(std::string_view animBool, bool type);
+    // A block's animator may sleep while it idles (it costs a frame nothing then); whatever sets one of
+    // its parameters wakes it first.
+    static engine::Animator* WakeAnimator(engine::Animator* a);
     void PressDrag(const engine::PointerEventData& e);
     void PressRelease(const engine::PointerEventData& e);
 
@@ -112,6 +116,20 @@ public:
     void OnEndServentMoving();
     void EndServentMoving(GameBlock* serventBlock);
     GameBlock* MyMasterBlock() const { return myMasterBlock.get(); }
+    // A block flying here was destroyed before it landed: the master completes without it.
+    void LoseServent(GameBlock* serventBlock);
+
+    // ---- the colour-bomb sequence ----
+    // Sends a bolt from this colour bomb to each block; they become targetID (NORMAL: they just pop) and
+    // pop when every bolt has arrived, and the bomb leaves. A second start is ignored.
+    void StartRainbow(std::vector<GameBlock*> blocks, EID targetID, bool isJam);
+    // A bolt of this bomb has arrived.
+    void SetEndLightning();
+    // A struck plain block becomes the special the bolt brings (a line bomb of either direction).
+    void SetIDWhenActiveRainbow(EID objectID);
+    bool IsRainbowActive() const { return isRainbowActive; }
+    // How often the block went back to the pool; a handle taken before a clear no longer names it.
+    uint32_t ClearCount() const { return clearCount; }
 
     // The direction a drag of (dx, dy) screen pixels asks for, or NONE while within the range.
     static EDirection DragDirection(engine::Vector2 delta, float range);
@@ -132,6 +150,10 @@ protected:
     void StartFalling();
     void ForgetTile();
     engine::Routine TunnelPass(engine::Ptr<GameTile> targetTile, EDirection endDirection);
+    // The sound and "Item" trigger once no flight into this master is left.
+    void CompleteServentFlights();
+    engine::Routine RainbowSequence(std::vector<BlockHandle> blocks, EID targetID, bool isJam);
+    uint32_t clearCount = 0;
 
     // Motion helpers: slides, fades and the landing bounce run as the block's own timed steps.
     void PlaySlide(engine::Vector3 to, float duration, engine::Ease ease, std::function<void()> done,

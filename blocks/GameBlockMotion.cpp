@@ -48,10 +48,15 @@ void GameBlock::SetColliderEnabled(bool value) {
     if (collider) collider->enabled = value;
 }
 
+engine::Animator* GameBlock::WakeAnimator(engine::Animator* a) {
+    if (a && !a->enabled()) a->SetEnabled(true);
+    return a;
+}
+
 void GameBlock::SetAnimTrigger(std::string_view animTrigger) {
-    if (animator) animator->SetTrigger(animTrigger);
+    if (WakeAnimator(animator.get())) animator->SetTrigger(animTrigger);
 }
 
 void GameBlock::SetAnimBool(std::string_view animBool, bool type) {
-    if (animator) animator->SetBool(animBool, type);
+    if (WakeAnimator(animator.get())) animator->SetBool(animBool, type);
 }

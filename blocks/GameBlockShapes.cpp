@@ -132,9 +132,20 @@ void GameBlock::EndServentMoving(GameBlock* serventBlock) {
     serventBlock->Pop(false);
     // A block that its cell kept back (damaged this phase) goes home instead of staying at the master.
     if (GameBlock* kept = servent.get(); kept && kept->ID() != EID::NONE && kept->Tile()) kept->SetPosition();
+    CompleteServentFlights();
+}
+
+void GameBlock::LoseServent(GameBlock* serventBlock) {
+    auto it = std::find_if(serventBlocks.begin(), serventBlocks.end(), [serventBlock](const auto& s) { return s.get() == serventBlock; });
+    if (it == serventBlocks.end()) return;
+    serventBlocks.erase(it);
+    CompleteServentFlights();
+}
+
+void GameBlock::CompleteServentFlights() {
     // Blocks destroyed in flight (an explosion took them) never land; they no longer count.
     std::erase_if(serventBlocks, [](const auto& s) { return !s || s->ID() == EID::NONE; });
-    if (!serventBlocks.empty()) return;
+    if (!serventBlocks.empty() || id == EID::NONE) return;
     if (auto* sound = SoundManager::GetInstance()) sound->Play(sound->BlockCreateItem);
     SetAnimTrigger("Item");
 }

@@ -12,6 +12,6 @@ void GearCore::PressDown(const engine::PointerEventData&) {
     Gear* g = gear.get();
     if (!g) return;
     if (auto* sound = SoundManager::GetInstance()) sound->Play(sound->GearPush);
-    if (gearCoreAnimator) gearCoreAnimator->SetTrigger(g->IsClockwise() ? "R_L" : "L_R");
+    if (WakeAnimator(gearCoreAnimator.get())) gearCoreAnimator->SetTrigger(g->IsClockwise() ? "R_L" : "L_R");
     g->ChangeDirection();
 }

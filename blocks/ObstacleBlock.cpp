@@ -185,7 +185,7 @@ void ObstacleBlock::Attacked(int damage, bool isShowParticle) {
             if (hp == 1) {
                 if (particles) particles->ShowParticle(id, EColor::RED, 0, at);
                 PlayClip(&SoundManager::DuckPond);
-            } else if (animator) {
+            } else if (WakeAnimator(animator.get())) {
                 animator->SetInteger("HP", hp - 1);
             }
         }

@@ -76,6 +76,7 @@ void GameTile::LineSetting() {
     const bool keepHidden = stage && stage->isEditorMode;
     for (int i = 0; i < LINE_COUNT; ++i) {
         auto& line = lines[size_t(i)];
+        if (shown[size_t(i)] && !line && makeLine) line = makeLine(*this, i);
         if (!line) continue;
         if (shown[size_t(i)]) {
             line->SetActive(true);
@@ -92,7 +93,8 @@ void GameTile::SetExitTunnel(GameTile* exitGameTile) { tunnelExitGameTile = exit
 
 void GameTile::Clear() {
     StopAllCoroutines();
-    bombPopList.clear();
+    runningExplosions = 0;
+    IsBombing = false;
     blocks.clear();
     for (auto& c : connectTiles) c.reset();
     IsDamagedThisTurn = false;

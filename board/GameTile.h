@@ -2,6 +2,7 @@
 // One cell of the board: its record, the blocks standing on it (one per layer), its neighbours and tunnel
 // partner, and the swap, fall and hit rules of one cell.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "board/Tile.h"
@@ -10,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 
+class Explosion;
 class GameBlock;
 
 class GameTile : public engine::Behaviour {
@@ -29,13 +31,13 @@ public:
     // Set in the template.
     engine::Ptr<engine::SpriteRenderer> _renderer;
     std::array<engine::Ptr<engine::GameObject>, LINE_COUNT> lines;
+    // Makes border piece `line` of the cell; pieces are made when first shown, so a cell never builds a
+    // piece only to drop it.
+    engine::GameObject* (*makeLine)(GameTile& cell, int line) = nullptr;
 
     bool IsSpecialTile = false;
     int SpecialTileValue = -1;
     bool IsRelicTarget = false;
-
-    // The waves of a running explosion (filled by the explosion code).
-    std::vector<std::vector<engine::Ptr<GameTile>>> bombPopList;
 
     // ---- set-up ----
     void Setting(engine::Vector2Int _matrix, ETileKind _tileKind, EDirection _dropDirection);
@@ -96,9 +98,9 @@ public:
     void BombPop();
     void RegisterFloorPop();
     void RegisterJamPop();
-    // The cell starts the explosion of the special block that is popping on it.
+    // The cell starts the explosion of the special block that is popping on it; ignored while one runs.
     void RegisterBombPop(GameBlock* block);
-    // A combination (or a booster or an opened box acting as one) explodes on this cell.
+    // A combination (or a booster or clear bomb acting as one) goes off on this cell.
     void RegisterCombinePop(ECombine combine, EColor color);
     void Pop() {}
 
@@ -107,6 +109,12 @@ private:
     GameBlock* HitTarget() const;
     bool AllBlocks(bool (*test)(const GameBlock&)) const;
     bool AnyBlock(bool (*test)(const GameBlock&)) const;
+
+    // Explosions started on this cell and still running; IsBombing while above 0.
+    void BeginExplosion();
+    void EndExplosion();
+    engine::Routine ExplosionRoutine(std::unique_ptr<Explosion> blast);
+    int runningExplosions = 0;
 
     std::vector<engine::Ptr<GameBlock>> blocks;
     std::array<engine::Ptr<GameTile>, 8> connectTiles;

@@ -114,6 +114,9 @@ public:
 
     // ---- booster use ----
     void ClickBlock(GameBlock* block);
+    bool IsBoosterRunning() const { return boosterRunning; }
+    // No swap may start: a booster's blast or a camera move is under way.
+    bool IsSwapHeld() const;
 
     // ---- stage objects ----
     void SettingBlock();
@@ -196,6 +199,8 @@ private:
     void StartBoardRoutine(engine::Routine routine);
 
     engine::Routine MultiCameraWork();
+    engine::Routine BoosterRoutine(engine::Ptr<GameBlock> block, EUseItem item);
+    bool boosterRunning = false;
     engine::Routine RailRoutine();
     engine::Routine GearRoutine();
     engine::Routine GravityWaves();

@@ -38,4 +38,9 @@ public:
     virtual bool IsSwapAbleInTuto(engine::Vector2Int position, EDirection direction) const = 0;
     virtual bool IsTutorialActive() const = 0;
     virtual void TutorialConditionClear(ETutorialCondition condition) = 0;
+
+    // Booster use: refresh the display's counts, drop the selection, close the booster popup.
+    virtual void SetUI() = 0;
+    virtual void CancelItem() = 0;
+    virtual void CloseItemPopup() = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/PlayerData.h"
 #include "core/SoundManager.h"
 #include "frontend/CongratulationClearPopup.h"
+#include "frontend/LoadingImageManager.h"
 #include "frontend/PopupSetting.h"
 #include "match/StageManager.h"
 #include "platform/core/GameObject.h"
@@ -43,6 +44,7 @@ PopupManager* PopupManager::Find() {
 }
 
 void PopupManager::Start() {
+    if (LoadingImageManager::CallLoadingPopup) CallLoadingTutorialPop();
     for (GoldLabel* label : engine::FindObjectsOfType<GoldLabel>()) GoldAdd(label);
     if (BlockManager::GetInstance())
         if (PlayerData* player = PlayerData::GetInstance())

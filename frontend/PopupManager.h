@@ -71,6 +71,12 @@ public:
     void OnClickServiceCenter();
     void OnClickMoreGame();
     void OnClickPrivacyPolicy();
+    // A scene change through the tip screen: "MainScene" with 100 (a black fade) or "GameScene" with 0 (a
+    // random tip picture). The parameterless form is the arrival half, run by the new scene's host.
+    void CallLoadingTutorialPop(const std::string& SceneName, int SceneImage);
+    void CallLoadingTutorialPop();
+    // The weekly login bonus on the first start of a new day; the popup it opened, or null.
+    engine::GameObject* CallWeeklyBonus();
 
     // ---- other operations ----
     // Closes every ceremony popup and frees the back key.

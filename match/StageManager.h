@@ -78,6 +78,10 @@ public:
     }
     bool IsTutorialActive() const override { return false; }
     void TutorialConditionClear(ETutorialCondition condition) override { (void)condition; }
+    // Booster use: the display's counts, the selection (outlines off) and the booster popup.
+    void SetUI() override {}
+    void CancelItem() override { SelectItem = EUseItem::NONE; }
+    void CloseItemPopup() override {}
 
 private:
     StageInfo stageInfo;

@@ -15,8 +15,8 @@ inline constexpr const char* kTerms = "Terms/Frontend";
 // system language until the saved one is known.
 void LoadFrontResources();
 
-// Makes the run-long object with the saved state and the data container when start-up has not (a scene
-// opened directly); loads them then.
-void EnsureKeptServices();
+// Makes the run-long object with the saved state and the data container when there is none yet; with
+// load (a scene opened directly, without the loader) they also load as soon as they are awake.
+void EnsureKeptServices(bool load);
 
 }  // namespace scenes::front

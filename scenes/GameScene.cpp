@@ -40,6 +40,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "scenes/BlastTemplates.h"
 #include "scenes/DropTables.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/ObstacleTemplates.h"
@@ -119,25 +120,29 @@ public:
 
 // ---- the cell ----
 
-void BuildCell(GameObject& g) {
-    auto* cell = g.AddComponent<GameTile>();
-    cell->_renderer = AddSprite(g, "", kCellOrder);
-    // Border pieces sit on the edge midpoints and corners; their band lies just outside the cell.
+// Border pieces sit on the edge midpoints and corners; their band lies just outside the cell. The cell
+// makes the ones it shows.
+GameObject* MakeCellLine(GameTile& cell, int i) {
     struct Piece {
         const char* sprite;
         Vector3 at;
     };
-    const Piece pieces[GameTile::LINE_COUNT] = {
+    static const Piece pieces[GameTile::LINE_COUNT] = {
         {"TileLine_TOP", {0, kHalf, 0}},           {"TileLine_LEFT", {-kHalf, 0, 0}},
         {"TileLine_RIGHT", {kHalf, 0, 0}},         {"TileLine_BOTTOM", {0, -kHalf, 0}},
         {"TileLine_TOP_LEFT", {-kHalf, kHalf, 0}}, {"TileLine_TOP_RIGHT", {kHalf, kHalf, 0}},
         {"TileLine_BOTTOM_LEFT", {-kHalf, -kHalf, 0}}, {"TileLine_BOTTOM_RIGHT", {kHalf, -kHalf, 0}},
     };
-    for (int i = 0; i < GameTile::LINE_COUNT; ++i) {
-        GameObject* line = Child(g, "Line" + std::to_string(i), pieces[i].at);
-        AddSprite(*line, pieces[i].sprite, kBorderOrder);
-        cell->lines[size_t(i)] = line;
-    }
+    if (i < 0 || i >= GameTile::LINE_COUNT) return nullptr;
+    GameObject* line = Child(*cell.gameObject(), "Line" + std::to_string(i), pieces[i].at);
+    AddSprite(*line, pieces[i].sprite, kBorderOrder);
+    return line;
+}
+
+void BuildCell(GameObject& g) {
+    auto* cell = g.AddComponent<GameTile>();
+    cell->_renderer = AddSprite(g, "", kCellOrder);
+    cell->makeLine = MakeCellLine;
 }
 
 // ---- blocks ----
@@ -392,6 +397,7 @@ const std::vector<std::string>& GameTemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
         for (const PoolEntry& e : PoolEntries()) out.emplace_back(e.name);
+        for (const auto& [name, buffer] : BlastPoolTemplates()) out.push_back(name);
         return out;
     }();
     return names;
@@ -427,6 +433,7 @@ void RegisterGameTemplates() {
     Templates::Register("Rainbow_Rainbow", Visual("Fx_Rainbow", "DoubleRainbow"));
     Templates::Register("BigBombParticle", Visual("Fx_BigBomb", "Effect"));
     Templates::Register("Particle_DoubleRainbow", Visual("Fx_DoubleRainbow", "Effect"));
+    RegisterBlastTemplates();
 }
 
 namespace {
@@ -493,6 +500,11 @@ void AddPool(GameBoardScene& s) {
         s.pool->_objectPrefabs.emplace_back(e.name);
         s.pool->_objectParents.emplace_back(parents.at(e.parent)->transform());
         s.pool->_amountToBuffer.push_back(e.buffer);
+    }
+    for (const auto& [name, buffer] : BlastPoolTemplates()) {
+        s.pool->_objectPrefabs.push_back(name);
+        s.pool->_objectParents.emplace_back(parents.at("Effects")->transform());
+        s.pool->_amountToBuffer.push_back(buffer);
     }
     AddParticleServices(*s.pool, parents.at("Effects")->transform());
 }

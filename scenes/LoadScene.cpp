@@ -32,11 +32,30 @@ void LoadFrontResources() {
     }
 }
 
-void EnsureKeptServices() {
-    if (engine::GameObject::Find(DontDestroy::kObjectName)) return;
-    engine::GameObject* kept = engine::GameObject::Create(DontDestroy::kObjectName);
-    kept->AddComponent<DontDestroy>();
+namespace {
+// Loads the saved state and the stage data once the services are awake (their keys installed).
+class LoadOnWake : public engine::Behaviour {
+public:
+    LoadOnWake(bool loadPlayer, bool loadData) : player(loadPlayer), data(loadData) {}
+    void Awake() override {
+        if (auto* p = player ? PlayerData::GetInstance() : nullptr) p->LoadData();
+        if (auto* d = data ? DataContainer::GetInstance() : nullptr) d->InitData();
+    }
+
+private:
+    bool player, data;
+};
+}  // namespace
+
+void EnsureKeptServices(bool load) {
+    engine::GameObject* kept = engine::GameObject::Find(DontDestroy::kObjectName);
+    if (!kept) {
+        kept = engine::GameObject::Create(DontDestroy::kObjectName);
+        kept->AddComponent<DontDestroy>();
+    }
+    const bool player = !kept->GetComponent<PlayerData>(), data = !kept->GetComponent<DataContainer>();
     AddKeptServices(*kept);
+    if (load && (player || data)) kept->AddComponent<LoadOnWake>(player, data);
 }
 
 }  // namespace front
@@ -58,7 +77,7 @@ void BuildLoadScene() {
     camera->transform()->SetLocalPosition({0, 0, -10});
     camera->AddComponent<Camera>()->backgroundColor = front::kNight;
     // Start-up fills the kept object; the loader runs once a run.
-    if (!GameObject::Find(DontDestroy::kObjectName)) front::EnsureKeptServices();
+    front::EnsureKeptServices(false);
 
     Canvas* canvas = CreateCanvas("LoadCanvas", 0);
     Transform* root = canvas->transform();
@@ -82,7 +101,7 @@ void BuildLoadScene() {
     Text* loading = CreateText(root, "Loading", "", 34, {520, 50}, front::kCream);
     loading->alignment = TextAnchor::MiddleCenter;
     loading->gameObject()->AddComponent<Localize>()->SetTerm("Front_Loading");
-    Place(loading->rectTransform(), {0.5f, 0}, {0, 240});
+    Place(loading->rectTransform(), {0.5f, 0}, {0, 372});
 
     GameObject::Create("LoadManager")->AddComponent<LoadManager>()->LoadingGauge = Ptr<LoadingBarController>(bar);
 }

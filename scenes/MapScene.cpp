@@ -329,11 +329,7 @@ void BuildGridList(Transform* root) {
 void BuildMap(bool grid) {
     front::LoadFrontResources();
     // Opened directly, the map loads what start-up would have.
-    if (!DataContainer::GetInstance()) {
-        front::EnsureKeptServices();
-        if (auto* player = PlayerData::GetInstance()) player->LoadData();
-        if (auto* data = DataContainer::GetInstance()) data->InitData();
-    }
+    front::EnsureKeptServices(true);
     GameObject* camera = GameObject::Create("Main Camera");
     camera->transform()->SetLocalPosition({0, 0, -10});
     camera->AddComponent<Camera>()->backgroundColor = front::kNight;

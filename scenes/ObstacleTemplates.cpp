@@ -43,6 +43,14 @@ engine::SpriteRenderer* ChildRenderer(GameObject& g, const char* name, const std
 // ---- controllers ----
 
 engine::AnimatorState Still() { return {.name = "Idle", .loop = true, .length = 1}; }
+// The resting state of a block: upright at its own size (a shake or swell cut short at its last frame
+// leaves nothing behind), then its animator sleeps.
+engine::AnimatorState Rest() {
+    engine::AnimatorState s = Still();
+    s.tracks = {Track::Rotation("", {{0, 0.f}}), Track::Scale("", {{0, {1, 1, 1}}})};
+    s.hooks.push_back(engine::Hook<SleepWhenIdle>());
+    return s;
+}
 
 // A quick wobble of the whole block.
 engine::AnimatorState Wobble(std::string name) {
@@ -81,7 +89,7 @@ engine::AnimatorController BlockController(std::string name) {
                                .hooks = {engine::Hook<LavaController>()}};
     return {.name = std::move(name),
             .parameters = BlockParameters(),
-            .states = {Still(), Wobble("Around"), Wobble("Dice"), Punch("Damage", 1.15f, 0.25f), std::move(grow),
+            .states = {Rest(), Wobble("Around"), Wobble("Dice"), Punch("Damage", 1.15f, 0.25f), std::move(grow),
                        Punch("TimeBomb", 1.2f, 0.4f)},
             .transitions = {On("Around", "Around"), On("Dice", "Dice"), On("Damage", "Damage"), On("Scale", "Grow"),
                             On("TimeBomb", "TimeBomb"), Back("Around"), Back("Dice"), Back("Damage"), Back("Grow"),
@@ -112,7 +120,7 @@ void RegisterControllers() {
     AnimatorControllers::Register(
         {.name = "GearCore",
          .parameters = {Trigger("R_L"), Trigger("L_R")},
-         .states = {Still(),
+         .states = {Rest(),
                     {.name = "R_L", .length = 0.3f, .tracks = {Track::Rotation("", {{0, 0.f}, {0.3f, 360.f}})}},
                     {.name = "L_R", .length = 0.3f, .tracks = {Track::Rotation("", {{0, 0.f}, {0.3f, -360.f}})}}},
          .transitions = {On("R_L", "R_L"), On("L_R", "L_R"), Back("R_L"), Back("L_R")}});
@@ -151,6 +159,7 @@ B& BuildObstacle(GameObject& g, const std::string& controller) {
     block->collider = collider;
     auto* animator = g.AddComponent<engine::Animator>();
     animator->SetController(controller);
+    animator->SetEnabled(false);  // asleep until a hit, a growth or a turn sets it going
     block->animator = animator;
     return *block;
 }

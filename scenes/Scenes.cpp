@@ -2,6 +2,7 @@
 
 #include "scenes/BootScene.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/FrontPopups.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadScene.h"
 #include "scenes/MapScene.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterGameScene();
     RegisterLoadScene();
     RegisterMapScene();
+    RegisterFrontPopups();
     RegisterPopupTemplates();
 }
 

@@ -72,7 +72,7 @@ void ChameleonBlock::ActiveAbility() {
     EColor next = old;
     while (next == old) next = static_cast<EColor>(engine::Random::Range(0, 5));
     // Without an animation to end it the change must not hold the gate.
-    const bool animated = chameleonAnimator && chameleonAnimator->controller();
+    const bool animated = WakeAnimator(chameleonAnimator.get()) && chameleonAnimator->controller();
     if (animated) {
         AnimationManager::RaiseAnimCount();
         isChanging = true;

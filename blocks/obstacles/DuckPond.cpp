@@ -7,7 +7,7 @@ void DuckPond::DuckSortingLayer() {
     const int main = blockRenderer ? blockRenderer->sortingOrder : ToInt(property.depth);
     if (duckRender) duckRender->sortingOrder = main + (hp < 2 ? 1 : -1);
     if (coverRender) coverRender->sortingOrder = main + 2;
-    if (animator) animator->SetInteger("HP", hp);
+    if (WakeAnimator(animator.get())) animator->SetInteger("HP", hp);
 }
 
 void DuckPond::SetHighlight(bool value) {

@@ -8,6 +8,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 
+void SleepWhenIdle::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&) {
+    animator.SetEnabled(false);
+}
+
 void ChameleonController::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&) {
     if (auto* chameleon = animator.gameObject()->GetComponent<ChameleonBlock>()) chameleon->ChameleonAnimEnd();
 }

@@ -1,12 +1,19 @@
 #pragma once
-// Hooks that obstacle animation states carry: the end of a chameleon's colour change, the duck's drawing
-// order, and the slide of newly grown lava or bandage in from the block it grew from.
+// Hooks that obstacle animation states carry: sleep at rest, the end of a chameleon's colour change, the
+// duck's drawing order, and the slide of newly grown lava or bandage in from the block it grew from.
 #include "platform/anim/StateMachineBehaviour.h"
 #include "platform/math/Vector.h"
 
 namespace engine {
 class SpriteRenderer;
 }
+
+// On the resting state: once a frame passes there with nothing to play, the animator sleeps until a
+// parameter is set again.
+class SleepWhenIdle : public engine::StateMachineBehaviour {
+public:
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
+};
 
 class ChameleonController : public engine::StateMachineBehaviour {
 public:

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "match/states/DropLogic.h"
 #include "match/states/MapSettingLogic.h"
 #include "match/states/ObstacleLogic.h"
 #include "platform/core/Time.h"
@@ -23,6 +24,8 @@ void LogicManager::Init() { _stateMachine.Init(std::make_unique<MapSettingLogic>
 void LogicManager::ChangeLogicState(std::unique_ptr<LogicState> logicState) {
     _stateMachine.ChangeState(std::move(logicState));
 }
+
+void LogicManager::EnterDropState() { ChangeLogicState<DropLogic>(); }
 
 void LogicManager::Clear() {
     ObstacleLogic::ObstacleActive = true;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "board/MatchFlowPort.h"
 #include "core/Singleton.h"
 #include "match/states/StateMachine.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +14,7 @@ namespace engine::ui {
 class Text;
 }
 
-class LogicManager : public Singleton<LogicManager> {
+class LogicManager : public Singleton<LogicManager>, public MatchFlowPort {
 public:
     // Prints one line per state change, "frame NAME", on standard output (the --trace-states switch).
     static inline bool traceStates = false;
@@ -38,6 +39,12 @@ public:
     void Clear();
 
     void Update() override;
+    void Awake() override { MatchFlowPort::Register(this); }
+    void OnDestroy() override { MatchFlowPort::Unregister(this); }
+
+    // What the board asks of the match (booster use).
+    std::string_view CurrentStateName() const override { return GetStateName(); }
+    void EnterDropState() override;
 
     // Switches the match of the scene, when there is one.
     template <class State>

@@ -61,6 +61,7 @@ private:
     bool awoken_ = false;
     bool on_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
+    bool ended_ = false;  // OnDestroy ran
     std::vector<std::pair<std::string, std::function<void(const MessageArg&)>>> operations_;
     std::vector<std::pair<std::string, std::function<Routine()>>> routineFactories_;
     std::vector<std::pair<std::string, RoutineHandle>> namedRoutines_;

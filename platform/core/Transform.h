@@ -52,6 +52,7 @@ private:
     float localRotation_ = 0;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
+    bool leaving_ = false, losingChildren_ = false;  // while the world frees many objects at once
     std::vector<Transform*> children_;
 };
 

@@ -200,23 +200,33 @@ void World::FreeComponent(Component* c) {
             b->on_ = false;
             b->OnDisable();
         }
-        if (b->awoken_) b->OnDestroy();
+        if (b->awoken_ && !b->ended_) {
+            b->ended_ = true;
+            b->OnDestroy();
+        }
     }
     registry_.Remove(c);
     auto& list = owner->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());
 }
 
-// Hooks first for the whole subtree (children first), then the memory.
-void World::FreeObject(GameObject* g) {
+namespace {
+// An object and its descendants, parents before children.
+std::vector<GameObject*> Subtree(GameObject* g) {
     std::vector<GameObject*> order;
     std::vector<GameObject*> stack{g};
     while (!stack.empty()) {
         GameObject* x = stack.back();
         stack.pop_back();
         order.push_back(x);
-        for (Transform* t : x->transform_->children_) stack.push_back(t->gameObject());
+        for (Transform* t : x->transform()->children()) stack.push_back(t->gameObject());
     }
+    return order;
+}
+}  // namespace
+
+// OnDisable and OnDestroy for a subtree, children first; each behaviour's OnDestroy runs once.
+void World::RunDestroyHooks(const std::vector<GameObject*>& order) {
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         for (auto& c : (*it)->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
@@ -224,15 +234,69 @@ void World::FreeObject(GameObject* g) {
                     b->on_ = false;
                     b->OnDisable();
                 }
-                if (b->awoken_) b->OnDestroy();
+                if (b->awoken_ && !b->ended_) {
+                    b->ended_ = true;
+                    b->OnDestroy();
+                }
             }
-    DetachFromParent(g->transform_);
+}
+
+// The memory of a subtree already detached from its parent.
+void World::Release(const std::vector<GameObject*>& order) {
     for (GameObject* x : order) {
         for (auto& c : x->components_) registry_.Remove(c.get());
         if (x->pendingFreeSlot_ < pendingFree_.size() && pendingFree_[x->pendingFreeSlot_] == x)
             pendingFree_[x->pendingFreeSlot_] = nullptr;
     }
     for (GameObject* x : order) ForgetObject(x);
+}
+
+// Hooks first for the whole subtree (children first), then the memory.
+void World::FreeObject(GameObject* g) {
+    RunDestroyHooks(Subtree(g));
+    DetachFromParent(g->transform_);
+    Release(Subtree(g));  // again: a hook may have moved objects in or out
+}
+
+// The objects queued from `from` on, freed together: every hook first, then one pass over each parent's
+// children to take them out (one by one, each removal would shift the rest of its siblings), then the
+// memory. A hook that frees one of them at once leaves a null in the queue.
+void World::FreeQueued(size_t from) {
+    const size_t to = pendingFree_.size();
+    for (size_t i = from; i < to; ++i)
+        if (GameObject* g = pendingFree_[i]) RunDestroyHooks(Subtree(g));
+    std::vector<Transform*> parents;
+    bool fromRoots = false;
+    for (size_t i = from; i < to; ++i) {
+        GameObject* g = pendingFree_[i];
+        if (!g) continue;
+        Transform* t = g->transform_;
+        t->leaving_ = true;
+        if (!t->parent_) {
+            fromRoots = true;
+        } else if (!t->parent_->losingChildren_) {
+            t->parent_->losingChildren_ = true;
+            parents.push_back(t->parent_);
+        }
+    }
+    auto leaving = [](const Transform* t) { return t->leaving_; };
+    for (Transform* p : parents) {
+        std::erase_if(p->children_, leaving);
+        p->losingChildren_ = false;
+    }
+    if (fromRoots) std::erase_if(roots_, leaving);
+    for (size_t i = from; i < to; ++i)
+        if (GameObject* g = pendingFree_[i]) {
+            g->transform_->leaving_ = false;
+            g->transform_->parent_ = nullptr;
+        }
+    for (size_t i = from; i < to; ++i) {
+        GameObject* g = pendingFree_[i];
+        if (!g) continue;
+        const std::vector<GameObject*> order = Subtree(g);
+        RunDestroyHooks(order);  // for objects a hook moved in
+        Release(order);
+    }
 }
 
 // Objects are in creation order, so ids sort them; a freed one leaves a hole, closed up once half the list
@@ -517,8 +581,9 @@ void World::RunDestroys() {
         auto comps = std::move(pendingComponentFree_);
         pendingComponentFree_.clear();
         for (Component* c : comps) FreeComponent(c);
-        if (next < pendingFree_.size())
-            if (GameObject* g = pendingFree_[next++]) FreeObject(g);
+        const size_t from = next;
+        next = pendingFree_.size();
+        FreeQueued(from);
     }
     pendingFree_.clear();
 }

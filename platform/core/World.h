@@ -181,6 +181,9 @@ private:
     void RunSceneActivation();
     void MarkDestroyed(GameObject* g);
     void FreeObject(GameObject* g);
+    void FreeQueued(size_t from);
+    void RunDestroyHooks(const std::vector<GameObject*>& order);
+    void Release(const std::vector<GameObject*>& order);
     void FreeComponent(Component* c);
     void DetachFromParent(Transform* t);
     friend class Transform;

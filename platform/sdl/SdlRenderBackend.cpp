@@ -24,17 +24,48 @@ bool EndsWithSvg(const std::string& f) {
     return ext == ".svg";
 }
 
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Empty(const PixelRect& r) { return r.width <= 0 || r.height <= 0; }
+
+// The least alpha of a picture's pixels (255 for a picture without alpha).
+uint8_t MinAlpha(SDL_Surface* s) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return 0;
+    uint8_t least = 255;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && least > 0; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x) least = std::min(least, row[size_t(x) * 4 + 3]);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return least;
+}
+
+uint8_t MinAlpha(const uint8_t* rgba, size_t pixels) {
+    uint8_t least = 255;
+    for (size_t i = 0; i < pixels && least > 0; ++i) least = std::min(least, rgba[i * 4 + 3]);
+    return least;
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : r_(renderer) {
     textures_.push_back(nullptr);  // ids start at 1
     sizes_.push_back({});
+    minAlpha_.push_back(0);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (SDL_Texture* t : textures_)
         if (t) SDL_DestroyTexture(t);
-    for (SDL_Texture* t : {capture_tex_, mask_tex_, layer_tex_, compose_tex_})
+    for (SDL_Texture* t : {frame_tex_, keep_tex_, drop_tex_, save_tex_})
         if (t) SDL_DestroyTexture(t);
 }
 
@@ -58,6 +89,7 @@ TextureId SdlRenderBackend::LoadTexture(const std::string& file, int width, int 
         Debug::LogWarning("picture ", file, " could not be read: ", IMG_GetError());
         return kNoTexture;
     }
+    const uint8_t least = MinAlpha(s);
     SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
     SDL_FreeSurface(s);
     if (!t) {
@@ -70,6 +102,7 @@ TextureId SdlRenderBackend::LoadTexture(const std::string& file, int width, int 
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
     textures_.push_back(t);
     sizes_.push_back({w, h});
+    minAlpha_.push_back(least);
     return TextureId(textures_.size() - 1);
 }
 
@@ -85,6 +118,7 @@ TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* 
         zeros.assign(size_t(width) * size_t(height) * 4, 0);
         rgba = zeros.data();
     }
+    const uint8_t least = MinAlpha(rgba, size_t(width) * size_t(height));
     SDL_UpdateTexture(t, nullptr, rgba, width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -93,10 +127,12 @@ TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* 
         if (!textures_[i]) {
             textures_[i] = t;
             sizes_[i] = {width, height};
+            minAlpha_[i] = least;
             return TextureId(i);
         }
     textures_.push_back(t);
     sizes_.push_back({width, height});
+    minAlpha_.push_back(least);
     return TextureId(textures_.size() - 1);
 }
 
@@ -104,6 +140,7 @@ void SdlRenderBackend::DestroyTexture(TextureId id) {
     if (id <= 0 || size_t(id) >= textures_.size() || !textures_[size_t(id)]) return;
     SDL_DestroyTexture(textures_[size_t(id)]);
     textures_[size_t(id)] = nullptr;
+    ++textureGeneration_;  // a mask drawn with it must be made again
 }
 
 Vector2Int SdlRenderBackend::TextureSize(TextureId id) const {
@@ -111,15 +148,14 @@ Vector2Int SdlRenderBackend::TextureSize(TextureId id) const {
     return sizes_[size_t(id)];
 }
 
-SDL_Texture* SdlRenderBackend::Target(SDL_Texture*& slot, Vector2Int size, bool streaming) {
+SDL_Texture* SdlRenderBackend::Target(SDL_Texture*& slot, Vector2Int size) {
     int w = 0, h = 0;
     if (slot) SDL_QueryTexture(slot, nullptr, nullptr, &w, &h);
     if (!slot || w != size.x || h != size.y) {
         if (slot) SDL_DestroyTexture(slot);
-        slot = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888,
-                                 streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        slot = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
         if (!slot) Debug::LogError("render target ", size.x, "x", size.y, " could not be made: ", SDL_GetError());
-        else SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+        else SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_NONE);
     }
     return slot;
 }
@@ -129,10 +165,18 @@ void SdlRenderBackend::UseTarget(SDL_Texture* target) {
     ApplyClip();
 }
 
-// SDL resets the clip when the target changes, so it is set again after every switch.
+// The clip in force: the one set, narrowed to the mask's rectangle inside a masked layer. SDL resets the
+// clip when the target changes, so it is set again after every switch.
 void SdlRenderBackend::ApplyClip() {
-    if (clipped_ && !clipEmpty_) {
-        SDL_Rect rc{clip_.x, clip_.y, clip_.width, clip_.height};
+    bool on = clipped_;
+    PixelRect rect = clip_;
+    if (mode_ == Mode::Layer && layerClipped_) {
+        rect = on ? Intersect(rect, layerClip_) : layerClip_;
+        on = true;
+    }
+    drawBlocked_ = on && Empty(rect);
+    if (on && !drawBlocked_) {
+        SDL_Rect rc{rect.x, rect.y, rect.width, rect.height};
         SDL_RenderSetClipRect(r_, &rc);
     } else {
         SDL_RenderSetClipRect(r_, nullptr);
@@ -143,59 +187,46 @@ void SdlRenderBackend::BeginFrame() {
     targetSize_ = OutputSize();
     captureWritten_ = false;
     capturing_ = !capture_.empty();
-    base_ = capturing_ ? Target(capture_tex_, targetSize_) : nullptr;
+    // The window itself unless a mask of any shape was in use lately (it saves what lies under it) or the
+    // frame is to be written to a file.
+    if (framesSinceShapedMask_ < kShapedMaskFrames) ++framesSinceShapedMask_;
+    const bool offscreen = capturing_ || framesSinceShapedMask_ < kShapedMaskFrames;
+    base_ = offscreen ? Target(frame_tex_, targetSize_) : nullptr;
     if (capturing_ && !base_) capturing_ = false;
     mode_ = Mode::Frame;
     clipped_ = false;
     UseTarget(base_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
 }
 
 void SdlRenderBackend::SetClip(const PixelRect* rect) {
     clipped_ = rect != nullptr;
-    clipEmpty_ = rect && (rect->width <= 0 || rect->height <= 0);
     if (rect) clip_ = *rect;
     ApplyClip();
 }
 
-void SdlRenderBackend::Touch(float x, float y) {
-    touchX0_ = std::min(touchX0_, x);
-    touchY0_ = std::min(touchY0_, y);
-    touchX1_ = std::max(touchX1_, x);
-    touchY1_ = std::max(touchY1_, y);
-}
-
-PixelRect SdlRenderBackend::TouchedArea() const {
-    if (touchX1_ < touchX0_) return {};
-    int x0 = std::max(0, int(std::floor(touchX0_)) - 1), y0 = std::max(0, int(std::floor(touchY0_)) - 1);
-    int x1 = std::min(targetSize_.x, int(std::ceil(touchX1_)) + 1);
-    int y1 = std::min(targetSize_.y, int(std::ceil(touchY1_)) + 1);
-    if (clipped_) {
-        x0 = std::max(x0, clip_.x), y0 = std::max(y0, clip_.y);
-        x1 = std::min(x1, clip_.x + clip_.width), y1 = std::min(y1, clip_.y + clip_.height);
-    }
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 void SdlRenderBackend::Fill(const PixelRect& rect, Color c) {
-    if (clipEmpty_) return;
-    LayerBlend(BlendMode::Alpha);
+    if (mode_ == Mode::Mask) {
+        const float x0 = float(rect.x), y0 = float(rect.y), x1 = float(rect.x + rect.width),
+                    y1 = float(rect.y + rect.height);
+        const Vertex v[4] = {{{x0, y1}, c, {}}, {{x1, y1}, c, {}}, {{x1, y0}, c, {}}, {{x0, y0}, c, {}}};
+        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        RecordMaskShape(kNoTexture, v, kQuad);
+        return;
+    }
+    if (drawBlocked_ || layerHidden_) return;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_Rect rc{rect.x, rect.y, rect.width, rect.height};
     SDL_RenderFillRect(r_, &rc);
-    if (mode_ != Mode::Frame) {
-        Touch(float(rect.x), float(rect.y));
-        Touch(float(rect.x + rect.width), float(rect.y + rect.height));
-    }
 }
 
 // An upright, unmirrored textured rectangle in one colour draws as a copy, which SDL's software renderer does
 // twice as fast as triangles (turned or mirrored copies are slower there than triangles).
 bool SdlRenderBackend::DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const Vertex> v, std::span<const int> idx,
-                                  BlendMode blend) {
+                                  BlendMode blend, const Color* colourOverride) {
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     if (!t || v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), kQuad)) return false;
     if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
@@ -212,7 +243,7 @@ bool SdlRenderBackend::DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const 
                        int(std::lround((u1 - u0) * float(size.x))), int(std::lround((v1 - v0) * float(size.y)))};
     if (src.w <= 0 || src.h <= 0) return false;
     const SDL_FRect dst{tl.x, tl.y, br.x - bl.x, bl.y - tl.y};
-    const Color col = v[0].color;
+    const Color col = colourOverride ? Color(colourOverride->r, colourOverride->g, colourOverride->b, v[0].color.a) : v[0].color;
     SDL_SetTextureColorMod(t, Channel(col.r), Channel(col.g), Channel(col.b));
     SDL_SetTextureAlphaMod(t, Channel(col.a));
     SDL_SetTextureBlendMode(t, SdlBlend(blend));
@@ -222,128 +253,232 @@ bool SdlRenderBackend::DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const 
     return true;
 }
 
-void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                                     BlendMode blend) {
-    if (clipEmpty_ || vertices.empty() || indices.empty()) return;
-    SDL_Texture* t = nullptr;
-    if (texture > 0 && size_t(texture) < textures_.size()) t = textures_[size_t(texture)];
-    LayerBlend(blend);
-    if (mode_ != Mode::Frame)
-        for (const Vertex& s : vertices) Touch(s.position.x, s.position.y);
-    if (DrawAsCopy(t, texture, vertices, indices, blend)) return;
-    std::vector<SDL_Vertex> v(vertices.size());
+void SdlRenderBackend::Geometry(SDL_Texture* t, std::span<const Vertex> vertices, std::span<const int> indices,
+                                BlendMode blend, const Color* colourOverride) {
+    geometry_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& s = vertices[i];
-        v[i].position = {s.position.x, s.position.y};
-        v[i].color = {Channel(s.color.r), Channel(s.color.g), Channel(s.color.b), Channel(s.color.a)};
-        v[i].tex_coord = {s.uv.x, s.uv.y};
+        const Color c = colourOverride ? Color(colourOverride->r, colourOverride->g, colourOverride->b, s.color.a) : s.color;
+        geometry_[i].position = {s.position.x, s.position.y};
+        geometry_[i].color = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+        geometry_[i].tex_coord = {s.uv.x, s.uv.y};
     }
     if (t) SDL_SetTextureBlendMode(t, SdlBlend(blend));
     else SDL_SetRenderDrawBlendMode(r_, SdlBlend(blend));
-    SDL_RenderGeometry(r_, t, v.data(), int(v.size()), indices.data(), int(indices.size()));
+    SDL_RenderGeometry(r_, t, geometry_.data(), int(geometry_.size()), indices.data(), int(indices.size()));
 }
 
-// Starts drawing into a cleared offscreen target, tracking the area the draws touch.
-void SdlRenderBackend::BeginOffscreen(SDL_Texture* target, Mode mode) {
-    mode_ = mode;
-    UseTarget(target);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-    SDL_RenderClear(r_);
-    touchX0_ = touchY0_ = 1e9f;
-    touchX1_ = touchY1_ = -1e9f;
+void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                                     BlendMode blend) {
+    if (vertices.empty() || indices.empty()) return;
+    if (mode_ == Mode::Mask) {
+        RecordMaskShape(texture, vertices, indices);
+        return;
+    }
+    if (drawBlocked_ || layerHidden_) return;
+    SDL_Texture* t = nullptr;
+    if (texture > 0 && size_t(texture) < textures_.size()) t = textures_[size_t(texture)];
+    if (DrawAsCopy(t, texture, vertices, indices, blend)) return;
+    Geometry(t, vertices, indices, blend);
 }
 
-// Reads back the touched area of the current target (ARGB); empty when nothing was touched.
-std::vector<uint32_t> SdlRenderBackend::ReadTouched(PixelRect& area) {
-    area = TouchedArea();
-    std::vector<uint32_t> px;
-    if (area.width <= 0) return px;
-    px.resize(size_t(area.width) * size_t(area.height));
-    SDL_Rect rc{area.x, area.y, area.width, area.height};
-    if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, px.data(), area.width * 4) != 0) px.clear();
-    return px;
-}
+// ---- masks -----------------------------------------------------------------------------------
 
 void SdlRenderBackend::BeginMask(float alphaCutoff) {
     cutoff_ = alphaCutoff;
-    if (Target(mask_tex_, targetSize_)) BeginOffscreen(mask_tex_, Mode::Mask);
+    mode_ = Mode::Mask;
+    // The last mask is kept to be compared with: an unchanged mask keeps its textures.
+    std::swap(maskVertices_, lastMaskVertices_);
+    std::swap(maskIndices_, lastMaskIndices_);
+    std::swap(maskDraws_, lastMaskDraws_);
+    lastMaskBuilt_ = maskTexturesBuilt_;
+    maskVertices_.clear();
+    maskIndices_.clear();
+    maskDraws_.clear();
+    maskClip_ = clipped_ ? Intersect(clip_, FullTarget()) : FullTarget();
+    maskBounds_ = {};
+    maskTexturesBuilt_ = false;
+}
+
+void SdlRenderBackend::RecordMaskShape(TextureId texture, std::span<const Vertex> v, std::span<const int> idx) {
+    if (texture > 0 && (size_t(texture) >= textures_.size() || !textures_[size_t(texture)])) texture = kNoTexture;
+    maskDraws_.push_back({texture, maskVertices_.size(), v.size(), maskIndices_.size(), idx.size()});
+    maskVertices_.insert(maskVertices_.end(), v.begin(), v.end());
+    maskIndices_.insert(maskIndices_.end(), idx.begin(), idx.end());
+}
+
+// One upright quad in one colour whose every pixel passes the cutoff covers exactly the pixels whose centres
+// it holds.
+bool SdlRenderBackend::MaskIsOneRect(PixelRect& rect) const {
+    if (maskDraws_.size() != 1) return false;
+    const MaskDraw& d = maskDraws_.front();
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (d.vertexCount != 4 || d.indexCount != 6 ||
+        !std::equal(maskIndices_.begin() + long(d.firstIndex), maskIndices_.begin() + long(d.firstIndex + 6), kQuad))
+        return false;
+    const Vertex* v = maskVertices_.data() + d.firstVertex;
+    if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
+    const float least = (d.texture > 0 ? float(minAlpha_[size_t(d.texture)]) / 255.f : 1.f) * v[0].color.a;
+    if (least <= cutoff_) return false;
+    const Vector2 bl = v[0].position, br = v[1].position, tr = v[2].position, tl = v[3].position;
+    constexpr float eps = 1e-3f;
+    if (std::fabs(bl.y - br.y) > eps || std::fabs(tl.y - tr.y) > eps || std::fabs(bl.x - tl.x) > eps ||
+        std::fabs(br.x - tr.x) > eps)
+        return false;
+    const float x0 = std::min(bl.x, br.x), x1 = std::max(bl.x, br.x);
+    const float y0 = std::min(tl.y, bl.y), y1 = std::max(tl.y, bl.y);
+    const int px0 = int(std::ceil(x0 - 0.5f)), px1 = int(std::ceil(x1 - 0.5f));
+    const int py0 = int(std::ceil(y0 - 0.5f)), py1 = int(std::ceil(y1 - 0.5f));
+    rect = Intersect({px0, py0, px1 - px0, py1 - py0}, maskClip_);
+    return true;
 }
 
 void SdlRenderBackend::EndMask() {
     if (mode_ != Mode::Mask) return;
-    mask_.assign(size_t(targetSize_.x) * size_t(targetSize_.y), 0);
-    PixelRect a;
-    const std::vector<uint32_t> px = ReadTouched(a);
-    const uint32_t limit = uint32_t(std::lround(std::clamp(cutoff_, 0.f, 1.f) * 255.f));
-    for (int y = 0; y < a.height && !px.empty(); ++y)
-        for (int x = 0; x < a.width; ++x)
-            if ((px[size_t(y) * size_t(a.width) + size_t(x)] >> 24) > limit)
-                mask_[size_t(a.y + y) * size_t(targetSize_.x) + size_t(a.x + x)] = 1;
     mode_ = Mode::Frame;
-    UseTarget(base_);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vertex& v : maskVertices_) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    if (x1 >= x0) {
+        const int ix0 = int(std::floor(x0)) - 1, iy0 = int(std::floor(y0)) - 1;
+        const int ix1 = int(std::ceil(x1)) + 1, iy1 = int(std::ceil(y1)) + 1;
+        maskBounds_ = Intersect({ix0, iy0, ix1 - ix0, iy1 - iy0}, maskClip_);
+    }
+    maskIsRect_ = MaskIsOneRect(maskRect_);
+    maskTexturesBuilt_ = lastMaskBuilt_ && SameAsLastMask();
+    ApplyClip();
+}
+
+bool SdlRenderBackend::SameAsLastMask() const {
+    auto sameVertex = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.color == b.color && a.uv == b.uv;
+    };
+    auto sameDraw = [](const MaskDraw& a, const MaskDraw& b) {
+        return a.texture == b.texture && a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount &&
+               a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+    };
+    return maskDraws_.size() == lastMaskDraws_.size() &&
+           std::equal(maskDraws_.begin(), maskDraws_.end(), lastMaskDraws_.begin(), sameDraw) &&
+           maskIndices_ == lastMaskIndices_ && maskVertices_.size() == lastMaskVertices_.size() &&
+           std::equal(maskVertices_.begin(), maskVertices_.end(), lastMaskVertices_.begin(), sameVertex) &&
+           maskBounds_ == builtBounds_ && targetSize_ == builtSize_ && textureGeneration_ == builtGeneration_;
+}
+
+// Draws the recorded shapes over a background within the mask's bounds, in one colour keeping their alpha.
+void SdlRenderBackend::DrawMaskInto(SDL_Texture* target, Color background, Color shape) {
+    SDL_SetRenderTarget(r_, target);
+    const SDL_Rect rc{maskBounds_.x, maskBounds_.y, maskBounds_.width, maskBounds_.height};
+    SDL_RenderSetClipRect(r_, &rc);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+    SDL_RenderFillRect(r_, &rc);
+    for (const MaskDraw& d : maskDraws_) {
+        SDL_Texture* t = d.texture > 0 ? textures_[size_t(d.texture)] : nullptr;
+        const std::span<const Vertex> v(maskVertices_.data() + d.firstVertex, d.vertexCount);
+        const std::span<const int> idx(maskIndices_.data() + d.firstIndex, d.indexCount);
+        if (!DrawAsCopy(t, d.texture, v, idx, BlendMode::Alpha, &shape)) Geometry(t, v, idx, BlendMode::Alpha, &shape);
+    }
+    for (const MaskDraw& d : maskDraws_)
+        if (d.texture > 0) SDL_SetTextureBlendMode(textures_[size_t(d.texture)], SDL_BLENDMODE_BLEND);
+}
+
+// The coverage (colour a over black) and its complement (colour 1 - a over white), made once per mask.
+bool SdlRenderBackend::BuildMaskTextures() {
+    if (maskTexturesBuilt_) return true;
+    if (!Target(keep_tex_, targetSize_) || !Target(drop_tex_, targetSize_) || !Target(save_tex_, targetSize_))
+        return false;
+    DrawMaskInto(keep_tex_, Color::black(), Color::white());
+    DrawMaskInto(drop_tex_, Color::white(), Color::black());
+    maskTexturesBuilt_ = true;
+    builtBounds_ = maskBounds_;
+    builtSize_ = targetSize_;
+    builtGeneration_ = textureGeneration_;
+    return true;
+}
+
+void SdlRenderBackend::CopyRect(SDL_Texture* from, SDL_Texture* to, const PixelRect& rect, int sdlBlend) {
+    SDL_SetRenderTarget(r_, to);
+    SDL_RenderSetClipRect(r_, nullptr);
+    const SDL_Rect rc{rect.x, rect.y, rect.width, rect.height};
+    SDL_SetTextureBlendMode(from, SDL_BlendMode(sdlBlend));
+    SDL_RenderCopy(r_, from, &rc, &rc);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderBackend::BeginMaskedLayer(SpriteMaskInteraction interaction) {
     layerMode_ = interaction;
-    layerBlend_ = BlendMode::Alpha;
-    if (!Target(layer_tex_, targetSize_)) return;
-    const size_t pixels = size_t(targetSize_.x) * size_t(targetSize_.y);
-    if (mask_.size() != pixels) mask_.assign(pixels, 0);
-    BeginOffscreen(layer_tex_, Mode::Layer);
-}
-
-// Draws what the layer holds onto the frame through the mask. A layer holds draws of one blend mode: alpha
-// draws leave premultiplied colour (they were drawn over transparent) and go back as straight alpha;
-// additive draws leave only colour, added back where the mask lets them.
-void SdlRenderBackend::ComposeLayer() {
-    PixelRect a;
-    std::vector<uint32_t> px = ReadTouched(a);
+    layerClipped_ = layerHidden_ = layerFixup_ = false;
+    mode_ = Mode::Layer;
+    const bool inside = interaction == SpriteMaskInteraction::VisibleInsideMask;
+    if (maskIsRect_ && inside) {
+        layerClipped_ = true;
+        layerClip_ = maskRect_;
+        ApplyClip();
+        return;
+    }
+    const PixelRect view = clipped_ ? Intersect(clip_, FullTarget()) : FullTarget();
+    layerArea_ = Intersect(maskBounds_, view);
+    if (Empty(layerArea_)) {
+        layerHidden_ = inside;  // nothing is inside an empty mask; everything is outside it
+        ApplyClip();
+        return;
+    }
+    if (!BuildMaskTextures()) {
+        Debug::LogError("masks need render targets; masked sprites draw unmasked");
+        UseTarget(base_);
+        return;
+    }
+    framesSinceShapedMask_ = 0;
+    if (base_) {
+        CopyRect(base_, save_tex_, layerArea_, SDL_BLENDMODE_NONE);
+    } else if (!SaveFromWindow(layerArea_)) {
+        UseTarget(base_);
+        return;
+    }
+    layerFixup_ = true;
+    if (inside) {
+        layerClipped_ = true;
+        layerClip_ = layerArea_;
+    }
     UseTarget(base_);
-    if (!px.empty() && Target(compose_tex_, targetSize_, true)) {
-        const bool inside = layerMode_ == SpriteMaskInteraction::VisibleInsideMask;
-        const bool additive = layerBlend_ == BlendMode::Additive;
-        for (int y = 0; y < a.height; ++y)
-            for (int x = 0; x < a.width; ++x) {
-                uint32_t& p = px[size_t(y) * size_t(a.width) + size_t(x)];
-                const bool covered = mask_[size_t(a.y + y) * size_t(targetSize_.x) + size_t(a.x + x)] != 0;
-                const uint32_t alpha = p >> 24;
-                if (covered != inside || (!additive && alpha == 0)) {
-                    p = 0;
-                } else if (additive) {
-                    p |= 0xFF000000u;
-                } else {
-                    auto un = [alpha](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + alpha / 2) / alpha); };
-                    p = alpha << 24 | un((p >> 16) & 0xFF) << 16 | un((p >> 8) & 0xFF) << 8 | un(p & 0xFF);
-                }
-            }
-        SDL_Rect rc{a.x, a.y, a.width, a.height};
-        SDL_UpdateTexture(compose_tex_, &rc, px.data(), a.width * 4);
-        SDL_SetTextureBlendMode(compose_tex_, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(r_, compose_tex_, &rc, &rc);
-    }
 }
 
-// A draw of the other blend mode closes the layer's run so far, which keeps the draws in order.
-void SdlRenderBackend::LayerBlend(BlendMode blend) {
-    if (mode_ != Mode::Layer || blend == layerBlend_) return;
-    if (touchX1_ >= touchX0_) {
-        ComposeLayer();
-        BeginOffscreen(layer_tex_, Mode::Layer);
-    }
-    layerBlend_ = blend;
+// The first frame with a shaped mask draws into the window, which cannot be copied from: what lies under
+// the mask is read back this once; from the next frame on the frame is drawn offscreen.
+bool SdlRenderBackend::SaveFromWindow(const PixelRect& area) {
+    std::vector<uint32_t> px(size_t(area.width) * size_t(area.height));
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_RenderSetClipRect(r_, nullptr);
+    const SDL_Rect rc{area.x, area.y, area.width, area.height};
+    if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, px.data(), area.width * 4) != 0) return false;
+    return SDL_UpdateTexture(save_tex_, &rc, px.data(), area.width * 4) == 0;
 }
 
 void SdlRenderBackend::EndMaskedLayer() {
     if (mode_ != Mode::Layer) return;
-    ComposeLayer();
+    if (layerFixup_) {
+        const bool inside = layerMode_ == SpriteMaskInteraction::VisibleInsideMask;
+        SDL_Texture* keep = inside ? keep_tex_ : drop_tex_;
+        SDL_Texture* drop = inside ? drop_tex_ : keep_tex_;
+        CopyRect(keep, base_, layerArea_, SDL_BLENDMODE_MOD);       // the layer where it shows
+        CopyRect(drop, save_tex_, layerArea_, SDL_BLENDMODE_MOD);   // the frame before it where it does not
+        CopyRect(save_tex_, base_, layerArea_, SDL_BLENDMODE_ADD);  // both together
+    }
+    layerClipped_ = layerHidden_ = layerFixup_ = false;
     mode_ = Mode::Frame;
+    UseTarget(base_);
 }
 
 std::vector<uint8_t> SdlRenderBackend::ReadPixels() {
-    const Vector2Int s = OutputSize();
+    const Vector2Int s = base_ ? targetSize_ : OutputSize();
     std::vector<uint8_t> out(size_t(s.x) * size_t(s.y) * 4);
+    SDL_Texture* current = SDL_GetRenderTarget(r_);
+    SDL_SetRenderTarget(r_, base_);
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), s.x * 4);
+    UseTarget(current);
     return out;
 }
 
@@ -370,15 +505,16 @@ bool SdlRenderBackend::WriteCapture() {
 
 void SdlRenderBackend::EndFrame() {
     if (capturing_) {
+        SDL_SetRenderTarget(r_, base_);
         captureWritten_ = WriteCapture();
         capture_.clear();
         capturing_ = false;
+    }
+    if (base_) {
         SDL_SetRenderTarget(r_, nullptr);
         SDL_RenderSetClipRect(r_, nullptr);
-        SDL_SetTextureBlendMode(capture_tex_, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(r_, capture_tex_, nullptr, nullptr);
-        SDL_SetTextureBlendMode(capture_tex_, SDL_BLENDMODE_BLEND);
-        base_ = nullptr;
+        SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r_, base_, nullptr, nullptr);
     }
     SDL_RenderPresent(r_);
 }

@@ -1,8 +1,13 @@
 #pragma once
-// Draws through an SDL_Renderer (a window's, or a software renderer on a surface). Masks are made exactly on
-// the CPU: the mask and the masked layer are drawn into target textures, read back over the area they
-// touch, combined per pixel and drawn back, so every SDL render driver (the software one included) masks the
-// same way.
+// Draws through an SDL_Renderer (a window's, or a software renderer on a surface). Masks work on the
+// renderer's side with the blend modes every SDL render driver has (the software one included), and no pixel
+// is read back frame after frame:
+//   - a mask that is one upright picture with no transparent pixel is a clip rectangle;
+//   - any other (shaped) mask is drawn into two textures, its coverage and its complement (colour = coverage
+//     a and 1 - a). Before a masked layer the frame under the mask's bounds is saved; the layer draws
+//     straight into the frame; then, over those bounds, frame * keep + saved * (1 - keep) puts the mask back
+//     (a multiply and an add), keep being a inside the mask and 1 - a outside it. To be saved, the frame is
+//     drawn into a target texture and copied to the window at its end while shaped masks are in use.
 #include <string>
 #include <vector>
 
@@ -10,6 +15,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -43,36 +49,70 @@ public:
 
 private:
     enum class Mode { Frame, Mask, Layer };
-    SDL_Texture* Target(SDL_Texture*& slot, Vector2Int size, bool streaming = false);
+    // A mask shape recorded between BeginMask and EndMask.
+    struct MaskDraw {
+        TextureId texture;
+        size_t firstVertex, vertexCount, firstIndex, indexCount;
+    };
+    SDL_Texture* Target(SDL_Texture*& slot, Vector2Int size);
     void UseTarget(SDL_Texture* target);
     void ApplyClip();
-    void BeginOffscreen(SDL_Texture* target, Mode mode);
-    std::vector<uint32_t> ReadTouched(PixelRect& area);
-    void ComposeLayer();
-    void LayerBlend(BlendMode blend);
-    bool DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const Vertex> v, std::span<const int> idx, BlendMode blend);
-    void Touch(float x, float y);
-    PixelRect TouchedArea() const;
+    PixelRect FullTarget() const { return {0, 0, targetSize_.x, targetSize_.y}; }
+    void RecordMaskShape(TextureId texture, std::span<const Vertex> v, std::span<const int> idx);
+    bool MaskIsOneRect(PixelRect& rect) const;
+    bool BuildMaskTextures();
+    void DrawMaskInto(SDL_Texture* target, Color background, Color shape);
+    void Geometry(SDL_Texture* t, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend,
+                  const Color* colourOverride = nullptr);
+    bool DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const Vertex> v, std::span<const int> idx, BlendMode blend,
+                    const Color* colourOverride = nullptr);
+    bool SameAsLastMask() const;
+    void CopyRect(SDL_Texture* from, SDL_Texture* to, const PixelRect& rect, int sdlBlend);
     bool WriteCapture();
+    bool SaveFromWindow(const PixelRect& area);
 
     SDL_Renderer* r_;
     std::vector<SDL_Texture*> textures_;  // index = id; null for a free slot
     std::vector<Vector2Int> sizes_;
+    std::vector<uint8_t> minAlpha_;       // the least alpha of each texture's pixels
     PixelRect clip_{};
-    bool clipped_ = false, clipEmpty_ = false;
+    bool clipped_ = false;
+    bool drawBlocked_ = false;            // the clip in force is empty
 
     Mode mode_ = Mode::Frame;
-    SDL_Texture* base_ = nullptr;       // the frame's target: null (the window) or the capture texture
-    SDL_Texture* capture_tex_ = nullptr;
-    SDL_Texture* mask_tex_ = nullptr;
-    SDL_Texture* layer_tex_ = nullptr;
-    SDL_Texture* compose_tex_ = nullptr;
+    SDL_Texture* base_ = nullptr;         // the frame's target (null, the window, only if no texture could be made)
+    SDL_Texture* frame_tex_ = nullptr;
+    SDL_Texture* keep_tex_ = nullptr;     // the mask's coverage in colour
+    SDL_Texture* drop_tex_ = nullptr;     // its complement
+    SDL_Texture* save_tex_ = nullptr;     // the frame under the mask before a layer
     Vector2Int targetSize_{};
-    std::vector<uint8_t> mask_;         // mask coverage per output pixel (0 or 1)
+    static constexpr int kShapedMaskFrames = 120;  // frames drawn offscreen after the last shaped mask
+    int framesSinceShapedMask_ = kShapedMaskFrames;
+
+    // The mask being made or in force.
+    std::vector<Vertex> maskVertices_;
+    std::vector<int> maskIndices_;
+    std::vector<MaskDraw> maskDraws_;
     float cutoff_ = 0.2f;
+    PixelRect maskClip_{};                // the clip when the mask was drawn
+    PixelRect maskBounds_{};              // where its shapes reach, within that clip
+    bool maskIsRect_ = false;
+    PixelRect maskRect_{};
+    bool maskTexturesBuilt_ = false;
+    std::vector<Vertex> lastMaskVertices_;
+    std::vector<int> lastMaskIndices_;
+    std::vector<MaskDraw> lastMaskDraws_;
+    bool lastMaskBuilt_ = false;
+    PixelRect builtBounds_{};
+    Vector2Int builtSize_{};
+    uint64_t builtGeneration_ = 0, textureGeneration_ = 0;
+
+    // The masked layer being drawn.
     SpriteMaskInteraction layerMode_ = SpriteMaskInteraction::None;
-    BlendMode layerBlend_ = BlendMode::Alpha;
-    float touchX0_ = 0, touchY0_ = 0, touchX1_ = -1, touchY1_ = -1;
+    bool layerClipped_ = false, layerHidden_ = false, layerFixup_ = false;
+    PixelRect layerClip_{}, layerArea_{};
+
+    std::vector<SDL_Vertex> geometry_;  // reused from draw to draw
     std::string capture_;
     bool capturing_ = false, captureWritten_ = false;
 };

@@ -102,8 +102,9 @@ TEST(BigObjectTest, ADirectionBoxLosesThePlateFacingTheHitAndFiresOnceWhenEmpty)
     EndPhase(w);
     Blast(w, {2, 2});
     w.scene.blocks->ActiveRainbowBox();
-    w.Step(5);
-    EXPECT_TRUE(w.scene.blocks->IsEndObstacleActive);
+    auto* blocks = w.scene.blocks.get();
+    // The two colour bombs' blast plays its visual to the end first.
+    EXPECT_TRUE(w.harness.RunUntil([blocks] { return blocks->IsEndObstacleActive; }, 300));
     EXPECT_FALSE(w.scene.blocks->IsRainbowBoxBroken()) << "queued once, fired once";
     EXPECT_TRUE(w.scene.board->BigObjects().empty());
 }

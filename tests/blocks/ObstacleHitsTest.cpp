@@ -4,6 +4,7 @@
 #include "blocks/ObstacleDrive.h"
 #include "blocks/obstacles/ChameleonBlock.h"
 #include "core/DataContainer.h"
+#include "platform/anim/Animator.h"
 
 using boardtest::BoardWorld;
 using boardtest::StageDrawing;
@@ -200,4 +201,20 @@ TEST(ObstacleHitsTest, ASpecialBornOnAChameleonFiresAndLeavesWhenPopped) {
     w.scene.blocks->SetNotMasterBlock();
     MatchPop(w, {1, 1});
     EXPECT_EQ(w.Normal({1, 1}), nullptr);
+}
+
+TEST(ObstacleHitsTest, AnObstaclesAnimatorSleepsAtRestAndWakesToShakeWhenHit) {
+    BoardWorld w;
+    w.Open(StageDrawing({"...", "...", "..."}).Blocks({"GBY", "RxP", "BGY"}).Object({1, 1}, EID::BOX, 0, 6, 3).Build());
+    GameBlock* box = w.Normal({1, 1});
+    w.Step(3);
+    ASSERT_NE(box->animator, nullptr);
+    EXPECT_FALSE(box->animator->enabled()) << "an idle obstacle costs its frame nothing";
+    MatchPop(w, {0, 1});
+    w.Step(4);
+    EXPECT_TRUE(box->animator->enabled());
+    EXPECT_NE(box->transform()->localRotation(), 0.f) << "it shakes";
+    w.Step(40);
+    EXPECT_FALSE(box->animator->enabled());
+    EXPECT_FLOAT_EQ(box->transform()->localRotation(), 0.f);
 }

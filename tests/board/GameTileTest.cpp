@@ -234,6 +234,10 @@ TEST(GameTileTest, BorderShowsTheOpenSidesAndTheirCorners) {
     EXPECT_EQ(shown({0, 1}), "01110011");
     EXPECT_EQ(shown({1, 1}), "00000000") << "a void cell draws no border";
     EXPECT_FALSE(w.Tile({0, 0})->lines[GameTile::RIGHT]) << "unused pieces are dropped in the game";
+    size_t pieces = 0;
+    for (engine::Transform* c : w.Tile({0, 0})->transform()->children())
+        if (c->gameObject()->name.starts_with("Line")) ++pieces;
+    EXPECT_EQ(pieces, 3u) << "and never built: only the shown pieces were made";
 }
 
 TEST(GameTileTest, AChainOfVoidCellsThatLeadsBackIsNoTarget) {

@@ -284,3 +284,38 @@ TEST_F(LifecycleTest, DestroyingImmediatelyDuringUpdateSkipsNoOtherBehaviour) {
         h.Step();
     }
 }
+
+// Objects destroyed in one frame are freed together: each behaviour's OnDisable and OnDestroy run once,
+// children before parents and in the order they were destroyed, even when a child and its parent were both
+// destroyed, and a hook that frees another queued object at once is safe.
+TEST_F(LifecycleTest, ObjectsDestroyedInOneFrameEachEndOnce) {
+    struct Freer : Recorder {
+        GameObject* victim = nullptr;  // already destroyed, not yet freed: a handle would read dead
+        using Recorder::Recorder;
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            DestroyImmediate(victim);
+        }
+    };
+    GameObject* parent = GameObject::Create("parent");
+    parent->AddComponent<Recorder>("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    child->AddComponent<Recorder>("child");
+    GameObject* first = GameObject::Create("first");
+    auto* freer = first->AddComponent<Freer>("first");
+    GameObject* last = GameObject::Create("last");
+    last->AddComponent<Recorder>("last");
+    freer->victim = last;
+    GameObject::Create("other child", parent->transform());
+    h.Step();
+    TakeEvents();
+
+    Destroy(child);
+    Destroy(first);
+    Destroy(parent);
+    Destroy(last);
+    h.Step();
+    EXPECT_EQ(TakeEvents(), (Events{"child.OnDisable", "child.OnDestroy", "first.OnDisable", "first.OnDestroy",
+                                    "last.OnDisable", "last.OnDestroy", "parent.OnDisable", "parent.OnDestroy"}));
+    EXPECT_EQ(h.world().objectCount(), 0u) << "the other child went with its parent";
+}

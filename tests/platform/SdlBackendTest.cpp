@@ -222,3 +222,31 @@ TEST(SdlInputTest, WindowEventsBecomeInputEvents) {
     EXPECT_EQ(events[2].text, "ё");
     EXPECT_EQ(events[3].type, InputEvent::Type::Quit);
 }
+
+// A mask that is one upright opaque rectangle becomes a clip; any other takes the general way. Both cut at
+// the same pixels: those whose centres the mask covers.
+TEST_F(SdlBackendTest, RectangularMasksCutWhereTheGeneralWayCuts) {
+    auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
+    mask->sprite = Plain("test/maskRect", 200, 200);  // 2 units: screen pixels 260..459 across the centre
+    auto* square = GameObject::Create("square")->AddComponent<SpriteRenderer>();
+    square->sprite = Plain("test/red", 300, 300);
+    square->color = Color::red();
+    const std::array<int, 4> red{255, 0, 0, 255}, black{0, 0, 0, 255};
+    for (float turn : {0.f, 90.f}) {  // turned a quarter, the same square is no longer an upright quad
+        for (auto mode : {SpriteMaskInteraction::VisibleInsideMask, SpriteMaskInteraction::VisibleOutsideMask}) {
+            SCOPED_TRACE(testing::Message() << "turn " << turn << ", inside " << (mode == SpriteMaskInteraction::VisibleInsideMask));
+            mask->transform()->SetLocalRotation(turn);
+            square->maskInteraction = mode;
+            world->Step(1.f / 60);
+            const std::vector<uint8_t> px = backend().ReadPixels();
+            const bool inside = mode == SpriteMaskInteraction::VisibleInsideMask;
+            for (int x : {260, 459, 360})
+                EXPECT_EQ(Pixel(px, x, 640), inside ? red : black) << x;
+            for (int x : {259, 460, 215})
+                EXPECT_EQ(Pixel(px, x, 640), inside ? black : red) << x;
+            EXPECT_EQ(Pixel(px, 360, 640 + 99), inside ? red : black);
+            EXPECT_EQ(Pixel(px, 360, 640 + 100), inside ? black : red);
+            EXPECT_EQ(Pixel(px, 100, 640), black) << "beyond the square";
+        }
+    }
+}

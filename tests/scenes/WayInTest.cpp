@@ -3,13 +3,29 @@
 #include <algorithm>
 #include <vector>
 
+#include "blocks/AnimationManager.h"
+#include "blocks/BlockManager.h"
+#include "board/TileManager.h"
 #include "core/DataContainer.h"
 #include "core/PlayerData.h"
+#include "frontend/DynamicScrollList_Mossling.h"
+#include "frontend/IntroController.h"
 #include "frontend/LoadManager.h"
+#include "frontend/PopupLoadingTutorial.h"
+#include "frontend/PopupManager.h"
+#include "frontend/ScrollMoveParent.h"
+#include "frontend/StageButton.h"
 #include "frontend/LoadingBarController.h"
 #include "frontend/LoadingImageManager.h"
+#include "match/StageManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/i18n/Localization.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/testing/Harness.h"
@@ -18,16 +34,58 @@
 namespace {
 
 struct ColdStart {
-    ColdStart() {
+    explicit ColdStart(const char* systemLanguage = "English") {
         engine::PlayerPrefs::DeleteAll();
         engine::Application::Reset();
+        engine::Application::SetSystemLanguage(systemLanguage);
         LoadingImageManager::Reset();
         scenes::RegisterAll();
         harness.LoadScene(scenes::kFirstScene);
     }
-    ~ColdStart() { engine::Application::Reset(); }
+    ~ColdStart() {
+        engine::Application::Reset();
+        engine::Localization::SetCurrentLanguage("English");
+    }
+
+    bool RunToMap() {
+        auto onMap = [] { return engine::SceneManager::GetActiveSceneName() == "MainScene"; };
+        return harness.RunUntil(onMap, 400) && (harness.Step(2), true);
+    }
+    // Presses and releases the pointer at the middle of a UI element, as the player's finger does.
+    void Tap(engine::Component* element) {
+        const auto corners = engine::ui::RectOf(element)->GetWorldCorners();
+        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        harness.PressAtScreen(middle);
+        harness.ReleaseAtScreen(middle);
+    }
     engine::Harness harness;
 };
+
+IntroController* Title() {
+    auto* g = engine::GameObject::Find("Overlay");
+    return g ? g->GetComponent<IntroController>() : nullptr;
+}
+
+std::string TitleState() {
+    IntroController* intro = Title();
+    auto* animator = intro ? intro->gameObject()->GetComponent<engine::Animator>() : nullptr;
+    return animator ? animator->GetCurrentStateInfo().name : std::string("none");
+}
+
+StageButton* MapButton(int stage) {
+    auto* g = engine::GameObject::Find("StageList");
+    auto* list = g ? g->GetComponent<DynamicScrollList_Mossling>() : nullptr;
+    if (!list) return nullptr;
+    for (const auto& row : list->rows())
+        for (const auto& b : row->buttonList)
+            if (b && b->gameObject()->activeInHierarchy() && b->_getStageNum() == stage) return b.get();
+    return nullptr;
+}
+
+PopupLoadingTutorial* TipScreen() {
+    PopupManager* host = PopupManager::Find();
+    return host && host->TopPopup() ? host->TopPopup()->GetComponent<PopupLoadingTutorial>() : nullptr;
+}
 
 struct BarFrame {
     int target;
@@ -86,4 +144,81 @@ TEST(WayInTest, TheLoaderStepsThroughTheBarWhileTheMapWaits) {
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     EXPECT_EQ(engine::Application::vSyncCount(), 0);
     EXPECT_EQ(engine::Application::sleepTimeout(), engine::Application::kNeverSleep);
+}
+
+// A first start takes the system's language, stores it and shows the texts in it.
+TEST(WayInTest, AFirstStartSettlesTheLanguageFromTheSystem) {
+    ColdStart run("French");
+    ASSERT_TRUE(run.RunToMap());
+    EXPECT_EQ(PlayerData::GetInstance()->NumLanguage(), 2);
+    EXPECT_EQ(engine::Localization::CurrentLanguage(), "French");
+    run.harness.Step(40);
+    EXPECT_EQ(TitleState(), "Shown");
+}
+
+// Korean without accepted terms: the terms popup's way, language 9 stored, and the title waits for the
+// terms before it plays its first opening.
+TEST(WayInTest, KoreanWaitsForTheTermsBeforeTheTitleOpens) {
+    engine::LogCapture quiet;  // the terms popup belongs to a later build
+    ColdStart run("Korean");
+    ASSERT_TRUE(run.RunToMap());
+    EXPECT_EQ(PlayerData::GetInstance()->NumLanguage(), 9);
+    EXPECT_TRUE(Title()->_isFirst);
+    run.harness.Step(30);
+    EXPECT_EQ(TitleState(), "Wait");
+    PlayerData::GetInstance()->SetIsTermsOfUse_KR(true);  // what the terms popup's accept button stores
+    run.harness.Step(40);
+    EXPECT_EQ(TitleState(), "Shown");
+}
+
+// The whole way in and out, headless: start-up, the title, the map, a stage button, the tip screen, the
+// stage's board, and back to the map with the stars the stage earned.
+TEST(WayInTest, FromStartUpIntoAStageAndBackToTheMap) {
+    ColdStart run;
+    ASSERT_TRUE(run.RunToMap());
+    auto titleShown = [] { return TitleState() == "Shown"; };
+    ASSERT_TRUE(run.harness.RunUntil(titleShown, 120));
+    run.Tap(engine::GameObject::Find("Play")->transform());
+    auto titleGone = [] { return !engine::GameObject::Find("Title"); };
+    ASSERT_TRUE(run.harness.RunUntil(titleGone, 120));
+    EXPECT_FALSE(LoadingImageManager::_isGameStart);
+
+    StageButton* first = MapButton(1);
+    ASSERT_NE(first, nullptr);
+    run.Tap(first);
+    PopupLoadingTutorial* tip = TipScreen();
+    ASSERT_NE(tip, nullptr) << "no tip screen over the map";
+    EXPECT_GE(LoadingImageManager::LoadingImageNumber, 0);
+    EXPECT_LT(LoadingImageManager::LoadingImageNumber, 10);
+    EXPECT_EQ(StageManager::StageNumber, 1);
+    const int picture = LoadingImageManager::LoadingImageNumber;
+
+    auto inStage = [] { return engine::SceneManager::GetActiveSceneName() == "GameScene"; };
+    ASSERT_TRUE(run.harness.RunUntil(inStage, 300));
+    run.harness.Step();
+    tip = TipScreen();
+    ASSERT_NE(tip, nullptr) << "the stage opened without the tip screen's second half";
+    EXPECT_EQ(tip->TutorialImage->sprite->name, "Tip_" + std::to_string(picture));
+    EXPECT_FALSE(BlockManager::GetInstance()->IsSwapAble);
+    EXPECT_GT(TileManager::GetInstance()->TileCount(), 0);
+    auto faded = [] { return TipScreen() == nullptr; };
+    ASSERT_TRUE(run.harness.RunUntil(faded, 300));
+    EXPECT_EQ(AnimationManager::AnimCount, 0);
+
+    // The stage is won: the result records it and goes back through the tip screen.
+    PlayerData::GetInstance()->SetLevelStartCount(1, 3);
+    PlayerData::GetInstance()->SetPresentLevel(1);
+    PopupManager::Find()->CallLoadingTutorialPop("MainScene", LoadingImageManager::kBlackFade);
+    auto onMap = [] { return engine::SceneManager::GetActiveSceneName() == "MainScene"; };
+    ASSERT_TRUE(run.harness.RunUntil(onMap, 300));
+    run.harness.Step(2);
+    EXPECT_FALSE(Title() && Title()->gameObject()->activeInHierarchy()) << "the title again after a stage";
+    ASSERT_NE(TipScreen(), nullptr);
+    EXPECT_FALSE(TipScreen()->ShowsPicture(LoadingImageManager::LoadingImageNumber));
+    ASSERT_TRUE(run.harness.RunUntil(faded, 300));
+    StageButton* cleared = MapButton(1);
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_EQ(cleared->_childStars->sprite->name, "Map_Stars_3");
+    EXPECT_EQ(engine::GameObject::Find("StageList")->GetComponent<DynamicScrollList_Mossling>()->GetTintObj()->transform()->parent(),
+              MapButton(2)->transform());
 }
