@@ -25,8 +25,9 @@ public:
         bool open = true;
     };
 
-    // The rays of a special kind or of a combination on `origin`; the lists and waves are built too.
-    // `carryJam` is whether the rays carry jam from the start.
+    // The rays of a special kind or of a combination on `origin`, with their lists and waves. The rays
+    // carry jam from the start when the origin holds free jam (or the combination carries it). Two colour
+    // bombs mark the cells of their rings until ClearMarks.
     static Explosion OfKind(GameTile& origin, EID id);
     static Explosion OfCombine(GameTile& origin, ECombine combine, bool hasJamInCombine);
 

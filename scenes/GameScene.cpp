@@ -291,11 +291,12 @@ void RegisterVisualControllers() {
         {.name = "Rocket",
          .parameters = {Trigger("NotX"), Trigger("X")},
          .states = {{.name = "Ready", .loop = true, .length = 1},
+                    // At the pace of the explosion's waves (a cell every 0.065 s), just ahead of them.
                     {.name = "Fly",
-                     .length = 0.4f,
-                     .tracks = {Track::Position("Ahead", {{0, {0, 0, 0}}, {0.4f, {7.5f, 0, 0}}}),
-                                Track::Position("Behind", {{0, {0, 0, 0}}, {0.4f, {-7.5f, 0, 0}}})},
-                     .events = {Event(0, "RocketPop"), Event(0.4f, "SetActiveFalse")}}},
+                     .length = 0.6f,
+                     .tracks = {Track::Position("Ahead", {{0, {0, 0, 0}}, {0.6f, {7.8f, 0, 0}}}),
+                                Track::Position("Behind", {{0, {0, 0, 0}}, {0.6f, {-7.8f, 0, 0}}})},
+                     .events = {Event(0, "RocketPop"), Event(0.6f, "SetActiveFalse")}}},
          .transitions = {{.from = "Ready", .to = "Fly", .conditions = {If("NotX")}},
                          {.from = "Ready", .to = "Fly", .conditions = {If("X")}}}});
     AnimatorControllers::Register(

@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/BlastDemo.h"
 #include "scenes/BootScene.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/FrontPopups.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     RegisterUiDemo();
     RegisterEffectTemplates();
     RegisterGameScene();
+    RegisterBlastDemo();
     RegisterLoadScene();
     RegisterMapScene();
     RegisterFrontPopups();

@@ -11,8 +11,10 @@
 class GameTile;
 namespace engine {
 class Animator;
-namespace ui { class RectTransform; }
 }  // namespace engine
+namespace engine::ui {
+class RectTransform;
+}  // namespace engine::ui
 
 // On entering its state: a board shake of 0.5 s at strength 0.05 through the animated object's listener.
 class NormalRainbowControll : public engine::StateMachineBehaviour {

@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Sprite.h"
+#include "platform/services/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -187,4 +188,72 @@ TEST(MapSceneTest, TheMapEndsAtTheLastStageFile) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.rbegin()->first, 30);
     EXPECT_GE(list->tobeContinueParent->anchoredPosition().y, list->LevelY(list->LevelOfStage(30) + 1));
+}
+
+namespace {
+struct AutoPlay : AutoPlayStageChoice {
+    bool IsAutoMode() const override { return true; }
+    std::vector<int>& TestStageList() override { return list; }
+    std::vector<int> list;
+};
+
+StageButton* PlayButton() { return engine::GameObject::Find("PlayButton")->GetComponent<StageButton>(); }
+}  // namespace
+
+// The automatic play-test picks stages on the map instead of entering them; the play button then starts
+// the first one picked.
+TEST(MapSceneTest, TheAutomaticPlayTestPicksStagesOnTheMap) {
+    maptest::MapWorld w("", 20);
+    AutoPlay choice;
+    StageButton::SetAutoPlayStageChoice(&choice);
+    auto shown = ShownButtons(*List());
+    ASSERT_TRUE(shown.count(21) && shown.count(22));
+    for (int stage : {21, 22, 21}) shown[stage].button->StageStart();
+    EXPECT_EQ(choice.list, std::vector<int>{22});
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "MainScene");
+    PlayButton()->StageStart();
+    StageButton::SetAutoPlayStageChoice(nullptr);
+    EXPECT_EQ(StageManager::StageNumber, 22);
+}
+
+TEST(MapSceneTest, ThePlayButtonPlaysTheNextStageAndTheLastOnceAllAreCleared) {
+    for (auto [cleared, next] : {std::pair{0, 1}, std::pair{41, 42}, std::pair{500, 500}, std::pair{900, 500}}) {
+        maptest::MapWorld w("", cleared);
+        EXPECT_EQ(PlayButton()->_getStageNum(), next) << cleared;
+    }
+}
+
+TEST(MapSceneTest, TheBackKeyQuitsWhileTheMapHasNoExitPopup) {
+    maptest::MapWorld w;
+    engine::Application::Reset();
+    w.harness.KeyDown(engine::KeyCode::Escape);
+    w.harness.KeyUp(engine::KeyCode::Escape);
+    EXPECT_TRUE(engine::Application::quitRequested());
+    engine::Application::Reset();
+}
+
+// The thumb hides four seconds after the last scroll and shows at the next; pressing its track scrolls
+// the map to that place.
+TEST(MapSceneTest, TheThumbFollowsTheScrollAndDrivesIt) {
+    maptest::MapWorld w("", 10);
+    DynamicScrollList_Mossling* list = List();
+    engine::GameObject* thumb = list->_scrollBar.get();
+    w.harness.Step(12);
+    EXPECT_FALSE(thumb->activeSelf()) << "shown at start for more than a moment";
+    ScrollTo(w, list->ContentY() - 400);
+    EXPECT_TRUE(thumb->activeSelf());
+    w.harness.Step(60 * 3);
+    EXPECT_TRUE(thumb->activeSelf());
+    w.harness.Step(70);
+    EXPECT_FALSE(thumb->activeSelf());
+
+    ScrollTo(w, list->ContentY() - 10);
+    const auto corners = engine::ui::RectOf(thumb->transform())->GetWorldCorners();
+    const engine::Vector2 top{(corners[1].x + corners[2].x) / 2, corners[1].y - 2};
+    w.harness.PressAtScreen(top);
+    w.harness.ReleaseAtScreen(top);
+    w.harness.Step(2);
+    EXPECT_GT(list->ThumbValue(), 0.98f);
+    ExpectConsistent(*list);
+    EXPECT_EQ(ShownButtons(*list).rbegin()->first, StageManager::TotalStage);
 }
