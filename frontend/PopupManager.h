@@ -12,6 +12,7 @@
 namespace engine {
 class GameObject;
 }
+class DynamicScrollList;
 
 class PopupManager : public engine::Behaviour {
 public:
@@ -24,6 +25,8 @@ public:
     // Template opened by the back key with no popup open (the exit popup on the map, the pause popup in a
     // stage); empty for none.
     PopupList::TemplateRef BackKeyPop;
+    // The map's grid stage list, renumbered after the saved state changes; none with the path list.
+    engine::Ptr<DynamicScrollList> _stageScrollInfo;
     bool _isStageClear = false;   // the stage-clear ceremony shows; blocks the back key until UnLockTouch
     bool IsItemAnimation = false; // a booster animation runs
     float BackKeyDelay = kBackKeyRepeat;
@@ -94,6 +97,7 @@ public:
     // Every popup child, from the last to the first, starts closing; they stay until their animation ends.
     void CloseAllPopups();
 
+    DynamicScrollList* GetStageScrollInfo() const { return _stageScrollInfo.get(); }
     bool IsStageClear() const { return _isStageClear; }
     void SetIsStageClear(bool value) { _isStageClear = value; }
     void SetisItemAnimation(bool value) { IsItemAnimation = value; }

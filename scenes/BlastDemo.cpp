@@ -24,9 +24,9 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
+    {"a big cross", EUseItem::CROSS, EID::RHOMBUS},
     {"a rocket", EUseItem::HAMMER, EID::HORIZONTAL},
     {"a colour bomb's lightning", EUseItem::COLOR, EID::NORMAL},
-    {"a big cross", EUseItem::CROSS, EID::RHOMBUS},
 };
 
 class BlastShow : public engine::Behaviour {

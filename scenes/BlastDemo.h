@@ -1,7 +1,7 @@
 #pragma once
 // "BlastDemo": a developer scene that plays a stage and, whenever the player's turn comes, uses a booster
-// the way a player would: a hammer on a rocket, the colour booster on a plain block, the cross on a
-// rhombus (a big cross). Each start is logged with its frame, for screenshots of the blasts.
+// the way a player would: the cross on a rhombus (a big cross), a hammer on a rocket, the colour
+// booster on a plain block. Each start is logged with its frame, for screenshots of the blasts.
 
 namespace scenes {
 

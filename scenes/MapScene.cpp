@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "frontend/DynamicScrollList.h"
 #include "frontend/DynamicScrollList_Mossling.h"
+#include "frontend/PopupManager.h"
 #include "frontend/SceneNames.h"
 #include "frontend/ScrollMoveParent.h"
 #include "frontend/StageButton.h"
@@ -340,6 +341,9 @@ void BuildMap(bool grid) {
     if (grid) BuildGridList(canvas->transform());
     else BuildPathList(canvas->transform());
     AddMapHost(*canvas);
+    if (grid)
+        if (auto* host = PopupManager::Find())
+            host->_stageScrollInfo = Ptr<DynamicScrollList>(GameObject::Find("StageGrid")->GetComponent<DynamicScrollList>());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/DynamicScrollList.h"
+#include "frontend/PopupManager.h"
 #include "frontend/StageButton.h"
 #include "match/StageManager.h"
 #include "platform/core/GameObject.h"
@@ -77,6 +78,7 @@ TEST(GridListTest, NumberingAroundTheBannerAndAtTheEnd) {
 TEST(GridListTest, ScrollingRecyclesRowsOfFour) {
     maptest::MapWorld w("", 8, scenes::kGridMapScene);
     DynamicScrollList* grid = Grid();
+    EXPECT_EQ(PopupManager::Find()->GetStageScrollInfo(), grid);  // the host renumbers it after a load
     for (float y : {3000.f, 20000.f, 1e9f, 0.f, 1200.f}) {
         grid->SetContentY(y);
         w.harness.Step(2);
