@@ -40,6 +40,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/text/TextMesh.h"
 #include "scenes/BlastTemplates.h"
 #include "scenes/DropTables.h"
 #include "scenes/EffectTemplates.h"
@@ -530,6 +531,18 @@ void AddWindowMask(GameObject& camera) {
     add("Blocks", 9.f, 0, 1 << 20);
 }
 
+// While the match's states are traced, the current state's name shows at the top of the view.
+void AddStateLabel(GameObject& camera, LogicManager& logic) {
+    if (!LogicManager::traceStates) return;
+    GameObject* label = Child(camera, "StateName", {0.f, 6.1f, 10.f});
+    auto* text = label->AddComponent<engine::TextMesh>();
+    text->fontSize = 28;
+    text->bold = true;
+    text->outlineWidth = 2;
+    text->sortingOrder = kEffectOrder + 100;
+    logic.stateName = text;
+}
+
 // The camera frames the window's nine by nine cells from its third row.
 void AddCamera(GameBoardScene& s) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -539,6 +552,7 @@ void AddCamera(GameBoardScene& s) {
     s.camera = cameraObject->AddComponent<CameraWork>();
     s.board->mainCamera = s.camera.get();
     AddWindowMask(*cameraObject);
+    AddStateLabel(*cameraObject, *s.logic);
 }
 
 }  // namespace
