@@ -25,27 +25,17 @@ namespace {
 
 class GridBoard : public MatchBoard {
 public:
-    GridBoard(int width, int height, int colours, uint64_t seed) : w_(width), h_(height), cells_(size_t(width * height)) {
+    GridBoard(int width, int height, int colours, uint64_t seed) : w_(width), cells_(size_t(width * height)) {
         engine::Random::InitState(seed);
         for (auto& c : cells_) c.color = EColor(engine::Random::Range(0, colours));
+        SetArea({0, 0}, width, height);
+        SetPreViewWindow({0, 0});
     }
-    bool HasTile(Pos p) const override { return p.x >= 0 && p.y >= 0 && p.x < w_ && p.y < h_; }
-    bool IsPreViewTile(Pos p) const override { return p.x >= 0 && p.x <= 8 && p.y >= 0 && p.y <= 8; }
-    bool IsPopAble(Pos) const override { return true; }
-    bool IsTileDropAble(Pos) const override { return false; }
-    bool IsJailed(Pos) const override { return false; }
-    bool HasNormalBlock(Pos) const override { return true; }
-    EColor BlockColor(Pos p) const override { return at(p).color; }
-    EID BlockID(Pos) const override { return EID::NORMAL; }
-    bool IsBlockDropAble(Pos) const override { return true; }
-    bool IsBlockDropAbleMaybe(Pos) const override { return false; }
-    bool IsCombine(Pos) const override { return false; }
-    bool IsMatchMark(Pos p) const override { return at(p).mark; }
-    void SetMatchMark(Pos p) override { cells_[index(p)].mark = true; }
     int BlockCount() const override { return int(cells_.size()); }
     std::optional<Pos> NormalBlockTile(int i) const override { return Pos{i % w_, i / w_}; }
     void ClearMarks() {
         for (auto& c : cells_) c.mark = false;
+        Invalidate();
     }
 
 private:
@@ -53,9 +43,17 @@ private:
         EColor color = EColor::RED;
         bool mark = false;
     };
+    void FillCell(Pos p, CellInfo& info) const override {
+        const Cell& c = cells_[index(p)];
+        info.tile = info.popAble = info.block = true;
+        info.color = c.color;
+        info.id = EID::NORMAL;
+        info.dropAble = true;
+        info.mark = c.mark;
+    }
+    void MarkWritten(Pos p) override { cells_[index(p)].mark = true; }
     size_t index(Pos p) const { return size_t(p.y * w_ + p.x); }
-    const Cell& at(Pos p) const { return cells_[index(p)]; }
-    int w_, h_;
+    int w_;
     std::vector<Cell> cells_;
 };
 

@@ -12,12 +12,12 @@
 
 namespace {
 
-// The blocks still in play: a cleared block waits in the pool with no kind.
+// The blocks still in play: a block that went back to the pool left its handles dead.
 std::vector<GameBlock*> Live(const std::vector<engine::Ptr<GameBlock>>& refs) {
     std::vector<GameBlock*> out;
     out.reserve(refs.size());
     for (const auto& r : refs)
-        if (GameBlock* b = r.get(); b && b->ID() != EID::NONE) out.push_back(b);
+        if (GameBlock* b = r.get()) out.push_back(b);
     return out;
 }
 
@@ -60,9 +60,10 @@ void BlockManager::Pop() {
         const std::vector<GameBlock*> blocks = Live(entry.removeBlocks);
         if (entry.eItem == EItem::NONE) {
             const bool jam = board && board->IsJamTiles(blocks);
-            for (GameBlock* b : blocks) {
-                if (jam) b->JamPop();
-                if (b->ID() != EID::NONE) b->Pop(true);
+            // A pop may send a later block of the entry back to the pool: its handle tells.
+            for (const BlockRef& ref : entry.removeBlocks) {
+                if (jam && ref) ref->JamPop();
+                if (ref) ref->Pop(true);
             }
             continue;
         }
@@ -75,8 +76,9 @@ void BlockManager::Pop() {
         for (GameBlock* swapped : {firstBlock.get(), secondBlock.get()})
             if (Contains(entry.removeBlocks, swapped) && swapped->ID() == EID::NORMAL) master = swapped;
         if (master) master->SetMasterBlock(entry.eItem);
-        for (GameBlock* b : blocks) {
-            if (b->ID() == EID::NONE) continue;  // popped meanwhile by an earlier block of the entry
+        for (const BlockRef& ref : entry.removeBlocks) {
+            GameBlock* b = ref.get();
+            if (!b) continue;  // popped meanwhile by an earlier block of the entry
             if (jam) b->JamPop();
             b->ItemCreatePop(master);
         }

@@ -10,6 +10,7 @@
 #include "blocks/ItemBlockList.h"
 #include "core/BlockProperty.h"
 #include "core/Enums.h"
+#include "core/PooledBehaviour.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/BoxCollider2D.h"
@@ -23,8 +24,8 @@ namespace engine {
 class Animator;
 }
 
-// The empty base component of every block.
-class Block : public engine::Behaviour {
+// The empty base component of every block; a pooled block's handles end when it goes back to the pool.
+class Block : public PooledBehaviour {
 public:
     ~Block() override = 0;
 };

@@ -131,7 +131,7 @@ void GameBlock::EndServentMoving(GameBlock* serventBlock) {
     engine::Ptr<GameBlock> servent(serventBlock);
     serventBlock->Pop(false);
     // A block that its cell kept back (damaged this phase) goes home instead of staying at the master.
-    if (GameBlock* kept = servent.get(); kept && kept->ID() != EID::NONE && kept->Tile()) kept->SetPosition();
+    if (GameBlock* kept = servent.get(); kept && kept->Tile()) kept->SetPosition();
     CompleteServentFlights();
 }
 
@@ -144,7 +144,7 @@ void GameBlock::LoseServent(GameBlock* serventBlock) {
 
 void GameBlock::CompleteServentFlights() {
     // Blocks destroyed in flight (an explosion took them) never land; they no longer count.
-    std::erase_if(serventBlocks, [](const auto& s) { return !s || s->ID() == EID::NONE; });
+    std::erase_if(serventBlocks, [](const auto& s) { return !s; });
     if (!serventBlocks.empty() || id == EID::NONE) return;
     if (auto* sound = SoundManager::GetInstance()) sound->Play(sound->BlockCreateItem);
     SetAnimTrigger("Item");

@@ -3,9 +3,16 @@
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
+#include "core/StageMapData.h"
 
 LiveMatchBoard::LiveMatchBoard(const TileManager* board, std::vector<GameBlock*> blocks)
-    : board_(board), blocks_(std::move(blocks)) {}
+    : board_(board), blocks_(std::move(blocks)) {
+    if (!board_) return;
+    const int columns = board_->map99Matrix.x * stagedata::kScreenCells;
+    const int rows = board_->map99Matrix.y * stagedata::kScreenCells;
+    SetArea({0, 0}, columns, rows);
+    SetPreViewWindow(board_->preViewMap_leftTopTile_matrix);
+}
 
 GameTile* LiveMatchBoard::TileAt(Pos p) const { return board_ ? board_->GetTileOrNull(p) : nullptr; }
 
@@ -27,51 +34,27 @@ bool LiveMatchBoard::IsJailedTile(const GameTile* tile) {
     return top && top->ID() == EID::JAIL;
 }
 
-bool LiveMatchBoard::IsPreViewTile(Pos p) const { return board_ && board_->IsPreViewMatrix(p); }
-
-bool LiveMatchBoard::IsPopAble(Pos p) const {
+// One look at the cell and its NORMAL-layer block answers every later question about it.
+void LiveMatchBoard::FillCell(Pos p, CellInfo& c) const {
     GameTile* t = TileAt(p);
-    return t && t->IsPopAble();
+    if (!t) return;
+    c.tile = true;
+    c.popAble = t->IsPopAble();
+    c.tileDropAble = t->IsDropAble(t->DropDirection());
+    c.jailed = IsJailedTile(t);
+    GameBlock* b = t->NormalBlock();
+    if (!b) return;
+    c.block = true;
+    c.color = b->Color();
+    c.id = b->ID();
+    c.dropAble = b->IsDropAble();
+    c.dropAbleMaybe = b->IsDropAbleMaybe();
+    c.combine = b->IsCombine;
+    c.mark = b->IsMatchMark;
 }
 
-bool LiveMatchBoard::IsTileDropAble(Pos p) const {
-    GameTile* t = TileAt(p);
-    return t && t->IsDropAble(t->DropDirection());
-}
-
-bool LiveMatchBoard::IsJailed(Pos p) const { return IsJailedTile(TileAt(p)); }
-
-EColor LiveMatchBoard::BlockColor(Pos p) const {
-    GameBlock* b = BlockAt(p);
-    return b ? b->Color() : EColor::NONE;
-}
-
-EID LiveMatchBoard::BlockID(Pos p) const {
-    GameBlock* b = BlockAt(p);
-    return b ? b->ID() : EID::NONE;
-}
-
-bool LiveMatchBoard::IsBlockDropAble(Pos p) const {
-    GameBlock* b = BlockAt(p);
-    return b && b->IsDropAble();
-}
-
-bool LiveMatchBoard::IsBlockDropAbleMaybe(Pos p) const {
-    GameBlock* b = BlockAt(p);
-    return b && b->IsDropAbleMaybe();
-}
-
-bool LiveMatchBoard::IsCombine(Pos p) const {
-    GameBlock* b = BlockAt(p);
-    return b && b->IsCombine;
-}
-
-bool LiveMatchBoard::IsMatchMark(Pos p) const {
-    GameBlock* b = BlockAt(p);
-    return b && b->IsMatchMark;
-}
-
-void LiveMatchBoard::SetMatchMark(Pos p) {
+// Marks live on the blocks, so that the next search of the same turn sees them.
+void LiveMatchBoard::MarkWritten(Pos p) {
     if (GameBlock* b = BlockAt(p)) b->IsMatchMark = true;
 }
 

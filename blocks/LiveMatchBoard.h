@@ -17,19 +17,6 @@ public:
     GameBlock* BlockAt(Pos p) const;
     std::vector<engine::Ptr<GameBlock>> BlocksAt(const std::vector<Pos>& cells) const;
 
-    bool HasTile(Pos p) const override { return TileAt(p) != nullptr; }
-    bool IsPreViewTile(Pos p) const override;
-    bool IsPopAble(Pos p) const override;
-    bool IsTileDropAble(Pos p) const override;
-    bool IsJailed(Pos p) const override;
-    bool HasNormalBlock(Pos p) const override { return BlockAt(p) != nullptr; }
-    EColor BlockColor(Pos p) const override;
-    EID BlockID(Pos p) const override;
-    bool IsBlockDropAble(Pos p) const override;
-    bool IsBlockDropAbleMaybe(Pos p) const override;
-    bool IsCombine(Pos p) const override;
-    bool IsMatchMark(Pos p) const override;
-    void SetMatchMark(Pos p) override;
     int BlockCount() const override { return int(blocks_.size()); }
     std::optional<Pos> NormalBlockTile(int index) const override;
 
@@ -38,6 +25,8 @@ public:
 
 private:
     GameTile* TileAt(Pos p) const;
+    void FillCell(Pos p, CellInfo& cell) const override;
+    void MarkWritten(Pos p) override;
 
     const TileManager* board_;
     std::vector<GameBlock*> blocks_;

@@ -151,7 +151,7 @@ engine::Routine TileManager::BoosterRoutine(engine::Ptr<GameBlock> blockRef, EUs
     co_await engine::WaitWhile(AnimationRunning);
 
     if (item == EUseItem::BOMB)
-        if (GameBlock* block = blockRef.get(); block && block->ID() != EID::NONE && block->Tile())
+        if (GameBlock* block = blockRef.get(); block && block->Tile())
             block->Tile()->BombPop();
     co_await engine::WaitWhile(RainbowRunning);
     auto bombing = [this] { return IsBombing(); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PooledBehaviour.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
@@ -72,8 +73,10 @@ bool DynamicObjectPool::PoolObject(GameObject* obj, bool onlyPooled) {
     obj->SetActive(false);
     obj->transform()->SetLocalPosition(engine::Vector3::zero());
     // A copy given back twice is kept once, so it is never handed to two callers.
-    if (std::none_of(idle.begin(), idle.end(), [obj](const auto& p) { return p.get() == obj; }))
-        idle.emplace_back(obj);
+    if (std::any_of(idle.begin(), idle.end(), [obj](const auto& p) { return p.get() == obj; })) return true;
+    engine::RenewLife(obj);
+    for (PooledBehaviour* identity : obj->GetComponents<PooledBehaviour>()) engine::RenewLife(identity);
+    idle.emplace_back(obj);
     return true;
 }
 

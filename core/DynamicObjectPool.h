@@ -1,5 +1,6 @@
 #pragma once
-// Scene objects made from named templates, reused first in, first out.
+// Scene objects made from named templates, reused first in, first out. An object given back gets a new
+// life (and so do its PooledBehaviours): handles taken before stay dead when it is handed out again.
 #include <deque>
 #include <string>
 #include <string_view>

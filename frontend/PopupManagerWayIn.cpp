@@ -1,4 +1,6 @@
 // The host's ways in and out of a scene: the tip screen of a scene change and the weekly login test.
+#include <chrono>
+
 #include "core/PlayerData.h"
 #include "frontend/LoadingImageManager.h"
 #include "frontend/PopupList.h"
@@ -10,8 +12,6 @@
 #include "platform/core/Scene.h"
 #include "platform/math/Random.h"
 #include "platform/services/Application.h"
-
-#include <chrono>
 
 namespace {
 constexpr int kTipPictures = 10;

@@ -83,10 +83,10 @@ engine::Routine LightningLine::RendererMoves() {
             child->startWidth = width;
             child->endWidth -= kThinning;
         }
-        co_await engine::WaitForEndOfFrame();
         if (line->endWidth <= 0) break;
+        co_await engine::WaitForEndOfFrame();
     }
-    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForEndOfFrame();  // the report comes in the frame after
     if (GameBlock* boss = bossBlock.get()) boss->SetEndLightning();
     gameObject()->SetActive(false);
 }

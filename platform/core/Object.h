@@ -25,6 +25,8 @@ public:
 
 protected:
     void MarkDestroyed() { life_->destroyed = true; }
+    // Handles taken before read as dead; the instance ID stays (see World::RenewLife).
+    void RenewLifeToken();
     friend class World;
 
 private:

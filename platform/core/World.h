@@ -60,6 +60,9 @@ public:
     // Frees now, with OnDisable and OnDestroy.
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);
+    // A new life for an object that a pool takes back: handles taken before read as dead from now on and
+    // stay dead once it is handed out again. The world's own handles to it are taken anew.
+    void RenewLife(Object* object);
 
     // Look-ups by type read the type's list (see TypeRegistry), never the whole world.
     template <class T>
@@ -234,6 +237,7 @@ GameObject* Instantiate(std::string_view templateName, Transform* parent = nullp
 void Destroy(Object* object, float delay = 0);
 void DestroyImmediate(Object* object);
 void DontDestroyOnLoad(GameObject* object);
+void RenewLife(Object* object);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     World* w = World::CurrentOrNull();

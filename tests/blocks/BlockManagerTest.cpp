@@ -74,6 +74,27 @@ TEST(BlockManagerTest, BlocksAreMadeUnsetRegisteredAndReusedAfterClear) {
     scenes::RegisterObstacleTemplates(nullptr);
 }
 
+TEST(BlockManagerTest, AHandleToAClearedBlockIsDeadAfterThePoolReusesTheBlock) {
+    BoardWorld w;
+    BlockManager& m = *w.scene.blocks;
+    GameBlock* plain = m.GetGameBlockOrNull(EID::NORMAL);
+    plain->Setting(EColor::RED, EID::NORMAL, 1, 0);
+    const engine::Ptr<GameBlock> stale(plain);
+    plain->Clear();
+    EXPECT_FALSE(stale);
+
+    // The pool reuses first in, first out: the cleared block comes back last.
+    GameBlock* again = nullptr;
+    for (size_t n = w.scene.pool->IdleCount("NormalBlock"); n > 0; --n) again = m.GetGameBlockOrNull(EID::NORMAL);
+    ASSERT_EQ(again, plain);
+    again->Setting(EColor::BLUE, EID::NORMAL, 1, 0);
+    EXPECT_FALSE(stale) << "a handle from before never sees the new block";
+    EXPECT_TRUE(engine::Ptr<GameBlock>(again));
+    ASSERT_NE(again->Renderer(), nullptr);
+    EXPECT_EQ(again->Renderer(), again->gameObject()->GetComponent<engine::SpriteRenderer>())
+        << "the reused block still draws through its own renderer";
+}
+
 TEST(BlockManagerTest, KindTablesAndQueries) {
     BoardWorld w;
     w.Open(StageDrawing({"...", "..."}).Blocks({"RRR", "GGG"}).Build());

@@ -18,8 +18,13 @@
 class DrawnBoard : public MatchBoard {
 public:
     explicit DrawnBoard(const std::vector<std::string>& rows) {
-        for (int y = 0; y < int(rows.size()); ++y)
+        int width = 0;
+        for (int y = 0; y < int(rows.size()); ++y) {
+            width = std::max(width, int(rows[size_t(y)].size()));
             for (int x = 0; x < int(rows[size_t(y)].size()); ++x) Draw({x, y}, rows[size_t(y)][size_t(x)]);
+        }
+        SetArea({0, 0}, width, int(rows.size()));
+        SetPreViewWindow({0, 0});
     }
 
     struct Cell {
@@ -29,34 +34,41 @@ public:
         EID id = EID::NORMAL;
     };
 
-    Cell& At(Pos p) { return cells_.at(p); }
-    void SetWindow(Pos leftTop) { leftTop_ = leftTop; }
+    // A cell to change; the view reads it again when next asked.
+    Cell& At(Pos p) {
+        Invalidate();
+        return cells_.at(p);
+    }
+    void SetWindow(Pos leftTop) { SetPreViewWindow(leftTop); }
     void SetOrder(std::vector<Pos> order) { order_ = std::move(order); }
     // The block lands: it no longer moves.
     void Land(Pos p) { At(p).falling = false; }
     void ClearMarks() {
         for (auto& [p, c] : cells_) c.mark = false;
+        Invalidate();
     }
 
-    bool HasTile(Pos p) const override { return cells_.count(p) != 0; }
-    bool IsPreViewTile(Pos p) const override {
-        return p.x >= leftTop_.x && p.x <= leftTop_.x + 8 && p.y >= leftTop_.y && p.y <= leftTop_.y + 8;
-    }
-    bool IsPopAble(Pos p) const override { return cell(p).popAble; }
-    bool IsTileDropAble(Pos p) const override { return cell(p).falling; }
-    bool IsJailed(Pos p) const override { return cell(p).jailed; }
-    bool HasNormalBlock(Pos p) const override { return HasTile(p) && cell(p).hasBlock; }
-    EColor BlockColor(Pos p) const override { return cell(p).color; }
-    EID BlockID(Pos p) const override { return cell(p).id; }
-    bool IsBlockDropAble(Pos p) const override { return cell(p).falling; }
-    bool IsBlockDropAbleMaybe(Pos p) const override { return cell(p).falling; }
-    bool IsCombine(Pos p) const override { return cell(p).combine; }
-    bool IsMatchMark(Pos p) const override { return cell(p).mark; }
-    void SetMatchMark(Pos p) override { At(p).mark = true; }
     int BlockCount() const override { return int(Order().size()); }
     std::optional<Pos> NormalBlockTile(int index) const override { return Order()[size_t(index)]; }
 
 private:
+    void FillCell(Pos p, CellInfo& info) const override {
+        auto it = cells_.find(p);
+        if (it == cells_.end()) return;
+        const Cell& c = it->second;
+        info.tile = true;
+        info.popAble = c.popAble;
+        info.tileDropAble = c.falling;
+        info.jailed = c.jailed;
+        info.block = c.hasBlock;
+        info.color = c.color;
+        info.id = c.id;
+        info.dropAble = info.dropAbleMaybe = c.falling;
+        info.combine = c.combine;
+        info.mark = c.mark;
+    }
+    void MarkWritten(Pos p) override { cells_.at(p).mark = true; }
+
     void Draw(Pos p, char ch) {
         if (ch == ' ') return;
         Cell c;
@@ -76,12 +88,10 @@ private:
         cells_[p] = c;
         if (c.hasBlock) boardOrder_.push_back(p);
     }
-    const Cell& cell(Pos p) const { return cells_.at(p); }
     const std::vector<Pos>& Order() const { return order_.empty() ? boardOrder_ : order_; }
 
     std::map<Pos, Cell> cells_;
     std::vector<Pos> boardOrder_, order_;
-    Pos leftTop_{0, 0};
 };
 
 // The cells of a drawing that hold ch, in board order.

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "core/DynamicObjectPool.h"
+#include "core/PooledBehaviour.h"
 #include "platform/core/Template.h"
+#include "platform/render/Renderer.h"
 #include "platform/testing/Harness.h"
 
 using engine::GameObject;
 
 namespace {
+
+struct PoolTestIdentity : PooledBehaviour {
+    engine::Ptr<engine::SpriteRenderer> look;  // set in the template
+};
 
 class DynamicObjectPoolTest : public ::testing::Test {
 protected:
@@ -101,4 +107,29 @@ TEST_F(DynamicObjectPoolTest, IdleCopiesDestroyedWithTheirParentAreSkipped) {
     GameObject* g = pool->GetObjectForType("PoolTestBlock", true);
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->IsDestroyed());
+}
+
+TEST_F(DynamicObjectPoolTest, HandlesTakenBeforeAGiveBackStayDeadWhenTheCopyIsReused) {
+    engine::Templates::Register("PoolTestTile", [](GameObject& g) {
+        g.AddComponent<PoolTestIdentity>()->look = g.AddComponent<engine::SpriteRenderer>();
+    });
+    pool->_amountToBuffer = {0, 0, 0};
+    pool->Init();
+    GameObject* copy = pool->GetObjectForType("PoolTestTile", true);
+    auto* identity = copy->GetComponent<PoolTestIdentity>();
+    const engine::Ptr<GameObject> object(copy);
+    const engine::Ptr<PoolTestIdentity> behaviour(identity);
+    const engine::Ptr<engine::Transform> place(copy->transform());
+
+    ASSERT_TRUE(pool->PoolObject(copy, true));
+    ASSERT_EQ(pool->GetObjectForType("PoolTestTile", true), copy) << "the same copy again";
+    EXPECT_FALSE(object) << "the object has a new life";
+    EXPECT_FALSE(behaviour) << "and so has its identity";
+    EXPECT_TRUE(engine::Ptr<PoolTestIdentity>(identity)) << "handles taken now live";
+    EXPECT_TRUE(identity->look) << "the parts its fields point at keep theirs";
+    EXPECT_TRUE(place) << "the engine's parts keep theirs";
+
+    ASSERT_TRUE(pool->PoolObject(copy, false));
+    engine::RenewLife(copy);
+    EXPECT_TRUE(copy->IsDestroyed()) << "a destroyed object never comes back";
 }
