@@ -26,6 +26,7 @@ void RegisterAll() {
     RegisterMapScene();
     RegisterFrontPopups();
     RegisterPopupTemplates();
+    RegisterPopupShowcases();
 }
 
 }  // namespace scenes
