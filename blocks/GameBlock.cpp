@@ -137,7 +137,6 @@ void GameBlock::Clear() {
     serventBlocks.clear();
     destination.clear();
     id = EID::NONE;
-    ++clearCount;
     tile.reset();
     // A block cleared on its way into a master is a lost flight the master must not wait for.
     if (GameBlock* master = myMasterBlock.get()) {

@@ -18,7 +18,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 
-class BlockHandle;
 class GameTile;
 namespace engine {
 class Animator;
@@ -129,8 +128,6 @@ public:
     // A struck plain block becomes the special the bolt brings (a line bomb of either direction).
     void SetIDWhenActiveRainbow(EID objectID);
     bool IsRainbowActive() const { return isRainbowActive; }
-    // How often the block went back to the pool; a handle taken before a clear no longer names it.
-    uint32_t ClearCount() const { return clearCount; }
 
     // The direction a drag of (dx, dy) screen pixels asks for, or NONE while within the range.
     static EDirection DragDirection(engine::Vector2 delta, float range);
@@ -153,8 +150,8 @@ protected:
     engine::Routine TunnelPass(engine::Ptr<GameTile> targetTile, EDirection endDirection);
     // The sound and "Item" trigger once no flight into this master is left.
     void CompleteServentFlights();
-    engine::Routine RainbowSequence(std::vector<BlockHandle> blocks, EID targetID, bool isJam);
-    uint32_t clearCount = 0;
+    // The targets are held by handles, which die when a block goes back to the pool.
+    engine::Routine RainbowSequence(std::vector<engine::Ptr<GameBlock>> blocks, EID targetID, bool isJam);
 
     // Motion helpers: slides, fades and the landing bounce run as the block's own timed steps.
     void PlaySlide(engine::Vector3 to, float duration, engine::Ease ease, std::function<void()> done,

@@ -1,6 +1,5 @@
 // The colour bomb's sequence: one bolt to every struck block, then the bomb leaves and the struck blocks
 // pop (changed first into what the bolts brought).
-#include "blocks/BlockHandle.h"
 #include "blocks/GameBlock.h"
 #include "blocks/lightning/LightningLine.h"
 #include "board/GameTile.h"
@@ -60,9 +59,7 @@ void GameBlock::StartRainbow(std::vector<GameBlock*> blocks, EID targetID, bool 
     isRainbowActive = true;
     property.popProperty.Break = false;
     ++AnimationManager::RainbowCount;
-    std::vector<BlockHandle> targets;
-    targets.reserve(blocks.size());
-    for (GameBlock* b : blocks) targets.emplace_back(b);
+    std::vector<engine::Ptr<GameBlock>> targets(blocks.begin(), blocks.end());
     StartCoroutine(RainbowSequence(std::move(targets), targetID, isJam));
 }
 
@@ -78,7 +75,7 @@ void GameBlock::SetIDWhenActiveRainbow(EID objectID) {
     ApplySprite();
 }
 
-engine::Routine GameBlock::RainbowSequence(std::vector<BlockHandle> blocks, EID targetID, bool isJam) {
+engine::Routine GameBlock::RainbowSequence(std::vector<engine::Ptr<GameBlock>> blocks, EID targetID, bool isJam) {
     RainbowHold hold;
     hold.anim = Fresh("RainbowAnim");
     if (engine::GameObject* anim = hold.anim.get()) {

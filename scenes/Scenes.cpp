@@ -27,6 +27,7 @@ void RegisterAll() {
     RegisterMapScene();
     RegisterFrontPopups();
     RegisterPopupTemplates();
+    RegisterPopupShowcases();
     RegisterMenuPopups();
 }
 

@@ -18,8 +18,8 @@ engine::Vector3 Flat(engine::Vector2 p) { return {p.x, p.y, 0}; }
 // ---- LightningLine ----
 
 void LightningLine::SetBossBlock(GameBlock* bBlock, GameBlock* tBlock, EID id) {
-    bossBlock = BlockHandle(bBlock);
-    targetBlock = BlockHandle(tBlock);
+    bossBlock = bBlock;
+    targetBlock = tBlock;
     changeID = id;
 }
 

@@ -3,11 +3,12 @@
 // thins out and reports its end to the bomb. Both ends follow their blocks while it lives.
 #include <string>
 
-#include "blocks/BlockHandle.h"
 #include "core/Enums.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/LineRenderer.h"
+
+class GameBlock;
 
 class LightningLine : public engine::Behaviour {
 public:
@@ -19,7 +20,8 @@ public:
     engine::Vector2 mStartPosition, mEndPosition;
     float moveTime = 0.4f;
     engine::Ptr<engine::Transform> mStartTransform, mTargetTransform;
-    BlockHandle bossBlock, targetBlock;
+    // Handles that die when either block goes back to the pool.
+    engine::Ptr<GameBlock> bossBlock, targetBlock;
     EID changeID = EID::NORMAL;
 
     void SetBossBlock(GameBlock* bBlock, GameBlock* tBlock, EID id);

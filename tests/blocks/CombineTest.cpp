@@ -185,8 +185,8 @@ TEST(CombineTest, AColourBombStrikesOnlyWhatMayTakeAColourPop) {
         ASSERT_TRUE(s);
         EXPECT_TRUE(s->ID() == EID::HORIZONTAL || s->ID() == EID::VERTICAL) << EnumName(s->ID());
     }
+    EXPECT_EQ(box->ID(), EID::BOX_COLOR);  // no bolt changed it (the rockets may break it later)
     ASSERT_TRUE(RunBlasts(w));
-    EXPECT_EQ(box->ID(), EID::BOX_COLOR);
 }
 
 // A struck block that a match took while the bolts flew, and whose pooled object became a new block, is

@@ -3,6 +3,7 @@
 #include "blocks/GameBlock.h"
 #include "blocks/ObstacleDrive.h"
 #include "blocks/obstacles/ChameleonBlock.h"
+#include "blocks/obstacles/DuckPond.h"
 #include "core/DataContainer.h"
 #include "platform/anim/Animator.h"
 
@@ -217,4 +218,20 @@ TEST(ObstacleHitsTest, AnObstaclesAnimatorSleepsAtRestAndWakesToShakeWhenHit) {
     w.Step(40);
     EXPECT_FALSE(box->animator->enabled());
     EXPECT_FLOAT_EQ(box->transform()->localRotation(), 0.f);
+}
+
+TEST(ObstacleHitsTest, ADucksPondShowsTheDuckAboveTheWaterOnItsLastHitPoint) {
+    BoardWorld w;
+    w.Open(StageDrawing({"...", "...", "..."})
+               .Blocks({"GBY", "RGP", "BGY"})
+               .Object({1, 1}, EID::RELIC_IN_INVISIBLE_BOX, 0, 6, 2)
+               .Build());
+    auto* pond = dynamic_cast<DuckPond*>(w.Tile({1, 1})->GetTopBlockOrNull());
+    ASSERT_NE(pond, nullptr);
+    const int water = pond->Renderer()->sortingOrder;
+    MatchPop(w, {0, 1});
+    w.Step(3);
+    EXPECT_EQ(pond->HP(), 1);
+    EXPECT_EQ(pond->duckRender->sortingOrder, water + 1);
+    EXPECT_EQ(pond->coverRender->sortingOrder, water + 2);
 }
