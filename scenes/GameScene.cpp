@@ -47,6 +47,7 @@
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/PopupScene.h"
 #include "scenes/SharedServices.h"
+#include "scenes/MenuPopups.h"
 #include "scenes/StageDisplay.h"
 
 namespace scenes {
@@ -573,6 +574,7 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     AddCamera(s);
     AddStageDisplay(s);
     AddPopupHost("Popup_GamePause");
+    AddPauseButton();
     // Turn gates of a stage left in the middle of a move must not reach this one.
     ObstacleLogic::ResetTurnGates();
     if (opener) {

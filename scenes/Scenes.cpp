@@ -7,6 +7,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
 #include "scenes/PresentationDemo.h"
 #include "scenes/SharedServices.h"
@@ -27,6 +28,7 @@ void RegisterAll() {
     RegisterFrontPopups();
     RegisterPopupTemplates();
     RegisterPopupShowcases();
+    RegisterMenuPopups();
 }
 
 }  // namespace scenes

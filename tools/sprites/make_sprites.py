@@ -15,6 +15,7 @@ import blocks  # noqa: E402
 import board  # noqa: E402
 import effects  # noqa: E402
 import frontend  # noqa: E402
+import menus  # noqa: E402
 import missions  # noqa: E402
 import obstacles  # noqa: E402
 
@@ -28,6 +29,7 @@ def collect():
         sprites += module.sprites()
     sprites += missions.sprites({s.name: s for s in sprites})
     sprites += frontend.sprites()
+    sprites += menus.sprites()
     names = set()
     for s in sprites:
         for n in [s.name] + s.aliases:
