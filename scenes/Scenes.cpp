@@ -9,6 +9,7 @@
 #include "scenes/MapScene.h"
 #include "scenes/PopupScene.h"
 #include "scenes/PresentationDemo.h"
+#include "scenes/RewardTemplates.h"
 #include "scenes/SharedServices.h"
 #include "scenes/UiDemo.h"
 
@@ -25,6 +26,7 @@ void RegisterAll() {
     RegisterLoadScene();
     RegisterMapScene();
     RegisterFrontPopups();
+    RegisterRewardTemplates();
     RegisterPopupTemplates();
 }
 

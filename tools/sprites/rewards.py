@@ -1,0 +1,26 @@
+"""The rewards' pictures: the gold coin and the gold banner that the coin-reward animation flies into."""
+from sprite import make
+from svgkit import circle, path, rect
+
+
+def coin(doc):
+    face = doc.radial([(0, "#FFF3A0"), (0.6, "#FFD23A"), (1, "#E89A10")])
+    return [circle(32, 32, 29, fill="#B86A08"),
+            circle(32, 30, 27, fill=face, stroke="#8A4A00", stroke_width=3),
+            circle(32, 30, 19, fill="none", stroke="#C87A10", stroke_width=3),
+            # A raised star in the middle, lit from the top left.
+            path("M 32 18 L 35.5 26.5 L 44 27 L 37.5 32.5 L 39.5 41 L 32 36.5 L 24.5 41 L 26.5 32.5 L 20 27 "
+                 "L 28.5 26.5 Z", fill="#FFE680", stroke="#B86A08", stroke_width=2),
+            path("M 15 22 Q 19 12 30 10", fill="none", stroke="#FFFFFF", stroke_width=3, opacity=0.7)]
+
+
+def gold_banner(doc):
+    W, H = 300, 84
+    wood = doc.linear([(0, "#8A5AD8"), (1, "#4A2A94")])
+    return [rect(4, 6, W - 8, H - 12, 36, fill=wood, stroke="#1A1446", stroke_width=5),
+            rect(16, 14, W - 32, 20, 10, fill="#FFFFFF", opacity=0.18),
+            rect(84, 18, W - 104, H - 36, 22, fill="#1A1446", opacity=0.45)]
+
+
+def sprites():
+    return [make("Reward_Coin", "Rewards", 64, 64, coin), make("Reward_GoldBanner", "Rewards", 300, 84, gold_banner)]
