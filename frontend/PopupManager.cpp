@@ -6,6 +6,9 @@
 #include "core/PlayerData.h"
 #include "core/SoundManager.h"
 #include "frontend/CongratulationClearPopup.h"
+#include "frontend/CongratulationClearPopup_Starloom.h"
+#include "frontend/ContinuePopups.h"
+#include "frontend/MissionClearPopup.h"
 #include "frontend/LoadingImageManager.h"
 #include "frontend/PopupSetting.h"
 #include "match/StageManager.h"
@@ -66,12 +69,12 @@ void PopupManager::OnBackKey() {
     if (_isStageClear || IsItemAnimation) return;
     if (BlockManager::GetInstance())
         if (StageManager* stage = StageManager::GetInstance(); stage && stage->IsTutorialActive()) return;
-    engine::GameObject* top = TopPopup();
-    if (!top) {
+    if (PopupCount() == 0) {
         if (!BackKeyPop.empty()) Open(BackKeyPop, "BackKeyPop");
         return;
     }
-    if (auto* popup = top->GetComponent<PopupSetting>()) popup->PressedBackKey();
+    if (engine::GameObject* top = TopPopup())
+        if (auto* popup = top->GetComponent<PopupSetting>()) popup->PressedBackKey();
 }
 
 void PopupManager::DeleteExceptionPopup() {
@@ -93,10 +96,11 @@ void PopupManager::OnApplicationPause(bool) {
 
 // ---- the stack ----
 
+// A popup waiting hidden (the mission guide above the tip screen) is not on top until it shows.
 engine::GameObject* PopupManager::TopPopup() const {
     const auto& children = transform()->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (!(*it)->gameObject()->IsDestroyed()) return (*it)->gameObject();
+        if (engine::GameObject* g = (*it)->gameObject(); !g->IsDestroyed() && g->activeSelf()) return g;
     return nullptr;
 }
 
@@ -139,6 +143,23 @@ engine::GameObject* PopupManager::OpenField(PopupList::TemplateRef PopupList::*f
     return beside ? OpenBeside(list->*field, what) : Open(list->*field, what);
 }
 
+bool PopupManager::IsOpen(const PopupList::TemplateRef& ref) const {
+    if (ref.empty()) return false;
+    for (const engine::Transform* c : transform()->children())
+        if (!c->gameObject()->IsDestroyed() && c->gameObject()->name == ref) return true;
+    return false;
+}
+
+// A result or an offer open twice would pay or charge twice; the second opening is refused.
+engine::GameObject* PopupManager::OpenSingle(PopupList::TemplateRef PopupList::*field, const char* what) {
+    PopupList* list = PopupList::GetInstance();
+    if (list && IsOpen(list->*field)) {
+        engine::Debug::LogWarning("PopupManager: ", what, " is already open");
+        return nullptr;
+    }
+    return OpenField(field, what);
+}
+
 // ---- opening operations ----
 
 void PopupManager::OnClickTutorial() { OpenField(&PopupList::Popup_Tutorial, "Popup_Tutorial"); }
@@ -163,15 +184,17 @@ void PopupManager::CallLoadingPop() { OpenField(&PopupList::Popup_Loading, "Popu
 engine::GameObject* PopupManager::OnClickMissionGuid() {
     return OpenField(&PopupList::Popup_MissionGuid, "Popup_MissionGuid");
 }
-engine::GameObject* PopupManager::OnMissionFail() { return OpenField(&PopupList::Popup_MissionFail, "Popup_MissionFail"); }
+engine::GameObject* PopupManager::OnMissionFail() { return OpenSingle(&PopupList::Popup_MissionFail, "Popup_MissionFail"); }
 engine::GameObject* PopupManager::GetCoin() { return OpenField(&PopupList::GetCoin, "GetCoin"); }
 
 void PopupManager::OnBuyToRemainMove(int Count) {
-    FollowUp(OpenField(&PopupList::Popup_BuyToRemainMove, "Popup_BuyToRemainMove"), "WhatCountToContinue", Count);
+    engine::GameObject* popup = OpenSingle(&PopupList::Popup_BuyToRemainMove, "Popup_BuyToRemainMove");
+    if (auto* offer = popup ? popup->GetComponent<BuyToRemainMovePopup>() : nullptr) offer->WhatCountToContinue(Count);
 }
 
 void PopupManager::OnClickBuyItem(int WhatItem) {
-    FollowUp(OpenField(&PopupList::Popup_ItemBuy, "Popup_ItemBuy"), "ItemSetting", WhatItem);
+    engine::GameObject* popup = OpenField(&PopupList::Popup_ItemBuy, "Popup_ItemBuy");
+    if (auto* buy = popup ? popup->GetComponent<BuyItemPopup>() : nullptr) buy->ItemSetting(WhatItem);
 }
 
 void PopupManager::OnClickUseItem(int WhatItem) {
@@ -179,7 +202,8 @@ void PopupManager::OnClickUseItem(int WhatItem) {
     if (!player) return;
     const int held[] = {player->ItemHammer(), player->ItemCross(), player->ItemBomb(), player->ItemColor()};
     if (WhatItem >= 0 && WhatItem < 4 && held[WhatItem] >= 1) {
-        FollowUp(OpenField(&PopupList::Popup_ItemUse, "Popup_ItemUse"), "ItemSetting", WhatItem);
+        engine::GameObject* popup = OpenField(&PopupList::Popup_ItemUse, "Popup_ItemUse");
+        if (auto* use = popup ? popup->GetComponent<UseItemPopup>() : nullptr) use->ItemSetting(WhatItem);
         return;
     }
     if (WhatItem >= 0 && WhatItem < 4) OnClickBuyItem(WhatItem);
@@ -196,19 +220,22 @@ void PopupManager::CallTextLog(int num) {
 
 void PopupManager::OnMissionClear(int star, float) {
     UnLockTouch();
-    engine::GameObject* popup = OpenField(&PopupList::Popup_MissionClear, "Popup_MissionClear");
-    if (popup) popup->SendMessage("GetStars", engine::MessageArg(star));
+    engine::GameObject* popup = OpenSingle(&PopupList::Popup_MissionClear, "Popup_MissionClear");
+    if (auto* result = popup ? popup->GetComponent<MissionClearPopup>() : nullptr) result->GetStars(star, _isFirst);
 }
 
 void PopupManager::OnCongratulationClear() {
+    PopupList* list = PopupList::GetInstance();
+    if (list && IsOpen(list->Popup_CongratulationClear)) return;
     CloseAllPopups();
     OpenField(&PopupList::Popup_CongratulationClear, "Popup_CongratulationClear");
     if (SoundManager* sound = SoundManager::GetInstance()) sound->PauseBGM();
 }
 
 void PopupManager::OnCongratulationClear_2(int star, float fillAmount) {
-    engine::GameObject* popup = OpenField(&PopupList::Popup_CongratulationClear_2, "Popup_CongratulationClear_2");
-    (void)star, (void)fillAmount, (void)popup;
+    engine::GameObject* popup = OpenSingle(&PopupList::Popup_CongratulationClear_2, "Popup_CongratulationClear_2");
+    if (auto* ceremony = popup ? popup->GetComponent<CongratulationClearPopup_Starloom>() : nullptr)
+        ceremony->Setting(star, fillAmount, _isFirst);
 }
 
 void PopupManager::OnGamePause() {

@@ -102,7 +102,7 @@ public:
     void SetIsStageClear(bool value) { _isStageClear = value; }
     void SetisItemAnimation(bool value) { IsItemAnimation = value; }
 
-    // The top popup, or null with none open.
+    // The top popup: the last child that shows, or null.
     engine::GameObject* TopPopup() const;
     int PopupCount() const;
 
@@ -115,6 +115,10 @@ public:
     // The same, placed beside the host (a child of the host's parent) rather than under it.
     engine::GameObject* OpenBeside(const PopupList::TemplateRef& ref, const char* what);
 
+    // A live child made from that template, closing or not.
+    bool IsOpen(const PopupList::TemplateRef& ref) const;
+
 private:
+    engine::GameObject* OpenSingle(PopupList::TemplateRef PopupList::*field, const char* what);
     engine::GameObject* OpenField(PopupList::TemplateRef PopupList::*field, const char* what, bool beside = false);
 };

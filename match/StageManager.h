@@ -83,6 +83,14 @@ public:
     void CancelItem() override { SelectItem = EUseItem::NONE; }
     void CloseItemPopup() override {}
 
+    // ---- what the popups call ----
+    // A continue bought for gold: the moves and the help of this continue.
+    void ContinueStage();
+    // The add-moves popup's animation grants one move per call.
+    void AddPreMoveCount();
+    // The mission guide's end starts the stage's tutorial.
+    void TutorialStart();
+
 private:
     StageInfo stageInfo;
 };

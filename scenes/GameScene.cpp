@@ -391,7 +391,13 @@ void LoadStageDataIfMissing() {
 
 }  // namespace
 
-const std::vector<std::string>& MissingGameSprites() { return MissingSprites(); }
+std::vector<std::string> MissingGameSprites() {
+    // Only what the loaded tables still lack: a scene built before they were loaded asked for every picture.
+    std::vector<std::string> out;
+    for (const std::string& name : MissingSprites())
+        if (!engine::Sprites::Get(name)) out.push_back(name);
+    return out;
+}
 
 const std::vector<std::string>& GameTemplateNames() {
     static const std::vector<std::string> names = [] {

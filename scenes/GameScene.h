@@ -26,7 +26,7 @@ void RegisterGameTemplates();
 // The templates the game scene's pool holds.
 const std::vector<std::string>& GameTemplateNames();
 // The pictures the scene asked for that the sprite manifest lacks.
-const std::vector<std::string>& MissingGameSprites();
+std::vector<std::string> MissingGameSprites();
 
 // The scene's board-side objects.
 struct GameBoardScene {

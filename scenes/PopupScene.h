@@ -11,6 +11,10 @@ namespace scenes {
 // Registers every popup template and controller (once; later calls keep them).
 void RegisterPopupTemplates();
 
+// Scenes "Showcase_<popup>" (Ceremony, MissionClear, MissionFail, BuyMoves, BuyBooster, UseBooster,
+// MissionGuide): a stage with that popup opened over it, to look at.
+void RegisterPopupShowcases();
+
 // Points every entry of the list at the template of the same name, when one is registered.
 void FillPopupList(PopupList& list);
 

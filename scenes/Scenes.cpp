@@ -28,6 +28,7 @@ void RegisterAll() {
     RegisterFrontPopups();
     RegisterRewardTemplates();
     RegisterPopupTemplates();
+    RegisterPopupShowcases();
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include "core/PlayerData.h"
 #include "frontend/CashItemUseing.h"
 #include "frontend/CongratulationClearPopup.h"
+#include "frontend/ContinuePopups.h"
 #include "frontend/GoldLabel.h"
 #include "frontend/PopupHost.h"
 #include "frontend/PopupSetting.h"
@@ -22,8 +23,7 @@ using engine::GameObject;
 // A popup that counts how the host reached it and closes at once.
 class CountingPopup : public PopupSetting {
 public:
-    int setUps = 0, backKeys = 0, follow = -1;
-    void Awake() override { RegisterOperation("ItemSetting", [this](const engine::MessageArg& a) { follow = std::get<int>(a); }); }
+    int setUps = 0, backKeys = 0;
     void OnPopupSetting() override { ++setUps; }
     void PressedBackKey() override {
         ++backKeys;
@@ -48,8 +48,9 @@ void RegisterTestTemplates() {
          .transitions = {{.from = "Idle", .to = "Close", .conditions = {engine::If("Off")}},
                          {.from = "Idle", .to = "Close", .conditions = {engine::If("End")}},
                          {.from = "Close", .to = "Gone", .hasExitTime = true}}});
-    for (const char* name : {"T_Popup", "T_Pause", "T_Exit", "T_Use", "T_Buy", "T_Combo6", "T_Combo7", "T_Combo8",
-                             "T_Mini16"})
+    Templates::Register("T_Use", [](GameObject& g) { g.AddComponent<UseItemPopup>(); });
+    Templates::Register("T_Buy", [](GameObject& g) { g.AddComponent<BuyItemPopup>(); });
+    for (const char* name : {"T_Popup", "T_Pause", "T_Exit", "T_Combo6", "T_Combo7", "T_Combo8", "T_Mini16"})
         Templates::Register(name, [](GameObject& g) { g.AddComponent<CountingPopup>(); });
     Templates::Register("T_Animated", [](GameObject& g) {
         g.AddComponent<engine::Animator>()->SetController("T_Closing");
@@ -122,6 +123,22 @@ TEST_F(PopupManagerTest, BackKeyOpensBackKeyPopThenClosesItHalfASecondLater) {
     h.harness.Step(30);
     h.HoldBackKey(1);
     EXPECT_EQ(h.Stack(), "");
+}
+
+TEST_F(PopupManagerTest, BackKeyGoesToTheShownTopNotAPopupWaitingHidden) {
+    host().BackKeyPop = "T_Exit";
+    h.harness.Step(30);
+    host().OnClickTutorial();
+    GameObject* hidden = host().Open("T_Popup", "test");
+    hidden->SetActive(false);  // as the mission guide waits above the tip screen
+    h.harness.Step();
+    EXPECT_EQ(host().TopPopup()->GetComponent<CountingPopup>()->backKeys, 0);
+    h.HoldBackKey(1);
+    EXPECT_EQ(host().PopupCount(), 1);  // the shown one closed; the hidden one waits
+    EXPECT_EQ(host().TopPopup(), nullptr);
+    h.harness.Step(30);
+    h.HoldBackKey(1);
+    EXPECT_EQ(host().PopupCount(), 1);  // no exit popup while a popup waits
 }
 
 TEST_F(PopupManagerTest, HeldBackKeyRepeatsEveryHalfSecond) {
@@ -221,11 +238,11 @@ TEST_F(PopupManagerTest, BoosterButtonOpensUseWhenHeldElsePurchase) {
     player->SetItemBomb(0);
     host().OnClickUseItem(2);
     ASSERT_EQ(h.Stack(), "T_Buy");
-    EXPECT_EQ(host().TopPopup()->GetComponent<CountingPopup>()->follow, 2);
+    EXPECT_EQ(host().TopPopup()->GetComponent<BuyItemPopup>()->view._itemValues, 2);
     player->SetItemBomb(1);
     host().OnClickUseItem(2);
     EXPECT_EQ(h.Stack(), "T_Buy,T_Use");
-    EXPECT_EQ(host().TopPopup()->GetComponent<CountingPopup>()->follow, 2);
+    EXPECT_EQ(host().TopPopup()->GetComponent<UseItemPopup>()->view._itemValues, 2);
     host().OnClickUseItem(4);
     EXPECT_EQ(host().PopupCount(), 2);
 }

@@ -8,6 +8,7 @@
 #include "core/DataContainer.h"
 #include "core/PlayerData.h"
 #include "frontend/DontDestroy.h"
+#include "frontend/LoadingImageManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/testing/Harness.h"
@@ -32,6 +33,7 @@ inline void Save(PlayerData& player, const std::string& drawn) {
 struct KeptServices {
     explicit KeptServices(const std::string& drawn = "", int clearedCount = -1) {
         engine::PlayerPrefs::DeleteAll();
+        LoadingImageManager::Reset();  // a scene change an earlier test began is not this run's
         scenes::RegisterAll();
         engine::GameObject* kept = engine::GameObject::Create(DontDestroy::kObjectName);
         kept->AddComponent<DontDestroy>();

@@ -5,9 +5,20 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/math/Random.h"
+
+namespace {
+
+// Every test starts from one random state, whichever tests ran before it in the process.
+class FreshRandomState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { engine::Random::InitState(0); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRandomState);
     // Tests read the log through LogCapture; the rest stays quiet.
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     // Saved state goes to a folder of this run, never to the player's own data folder.
