@@ -22,5 +22,37 @@ def gold_banner(doc):
             rect(84, 18, W - 104, H - 36, 22, fill="#1A1446", opacity=0.45)]
 
 
+def panel(doc):
+    W, H = 640, 900
+    body = doc.linear([(0, "#FFF4DC"), (1, "#F6D9A8")])
+    return [rect(6, 10, W - 12, H - 16, 44, fill="#4E2A0C"),
+            rect(6, 4, W - 12, H - 16, 44, fill=body, stroke="#4E2A0C", stroke_width=6),
+            rect(40, 24, W - 80, 96, 30, fill="#8A5AD8", stroke="#4E2A0C", stroke_width=5),
+            rect(56, 34, W - 112, 26, 13, fill="#FFFFFF", opacity=0.2)]
+
+
+def day_card(doc):
+    W, H = 150, 180
+    face = doc.linear([(0, "#FFFFFF"), (1, "#CFE8FF")])
+    return [rect(4, 8, W - 8, H - 10, 20, fill="#2B4A7A"),
+            rect(4, 4, W - 8, H - 12, 20, fill=face, stroke="#2B4A7A", stroke_width=4),
+            rect(14, 12, W - 28, 34, 12, fill="#3EB8E8")]
+
+
+def check(doc):
+    return [circle(28, 28, 25, fill="#3CB44A", stroke="#145A1E", stroke_width=4),
+            path("M 15 29 L 24 38 L 42 18", fill="none", stroke="#FFFFFF", stroke_width=7)]
+
+
+def button(doc):
+    W, H = 280, 96
+    face = doc.linear([(0, "#7EE07A"), (1, "#2E9A3A")])
+    return [rect(4, 10, W - 8, H - 12, 34, fill="#145A1E"),
+            rect(4, 4, W - 8, H - 12, 34, fill=face, stroke="#145A1E", stroke_width=4),
+            rect(22, 12, W - 44, 20, 10, fill="#FFFFFF", opacity=0.3)]
+
+
 def sprites():
-    return [make("Reward_Coin", "Rewards", 64, 64, coin), make("Reward_GoldBanner", "Rewards", 300, 84, gold_banner)]
+    return [make("Reward_Coin", "Rewards", 64, 64, coin), make("Reward_GoldBanner", "Rewards", 300, 84, gold_banner),
+            make("Reward_Panel", "Rewards", 640, 900, panel), make("Reward_DayCard", "Rewards", 150, 180, day_card),
+            make("Reward_Check", "Rewards", 56, 56, check), make("Reward_Button", "Rewards", 280, 96, button)]
