@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/BenchScene.h"
 #include "blocks/BlockManager.h"
 #include "board/TileManager.h"
 #include "core/DataContainer.h"
@@ -49,17 +50,8 @@ StageMapData BusiestStage() {
     return d;
 }
 
-struct Scene {
-    engine::Harness harness;
-    scenes::GameBoardScene objects;
-    explicit Scene(const StageMapData& stage) {
-        scenes::RegisterGameTemplates();
-        objects = scenes::BuildGameBoardScene(false);
-        auto* data = engine::GameObject::Create("Don'tDestroy")->AddComponent<DataContainer>();
-        data->LoadObstacleData();
-        *data->GetMapDataOrNULL(stage.stageNum) = stage;
-        StageManager::StageNumber = stage.stageNum;
-        objects.pool->Init();
+struct Scene : bench::BenchScene {
+    explicit Scene(const StageMapData& stage) : BenchScene(stage) {
         scenes::OpenStage();
         harness.Step(2);
     }

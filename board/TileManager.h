@@ -194,6 +194,8 @@ private:
     engine::GameObject* MarkerOn(std::string_view templateName, GameTile& cell, engine::Vector3 local,
                                  std::optional<float> angle);
     const std::pair<int, int>* PathSlot(const GameTile* tile) const;
+    // The cell's place in tileDictionary, or -1 for a cell that is not this board's.
+    int CellIndex(const GameTile* tile) const;
     void StartBoardRoutine(engine::Routine routine);
 
     engine::Routine MultiCameraWork();
@@ -203,6 +205,7 @@ private:
     engine::Routine GearRoutine();
     engine::Routine GravityWaves();
     void BuildDropOrder();
+    bool FallOpensBelow(GameTile* cell);
 
     // New blocks.
     void DropDueRelic(BlockManager& blocks);
@@ -229,12 +232,17 @@ private:
     std::vector<Matrix> settingBlockList;
     std::vector<Matrix> keepEmptyTiles;  // lives only during SettingBlock
     std::vector<engine::RoutineHandle> boardRoutines;
-    // Where each cell first appears in the drop paths: (path, index).
-    std::unordered_map<const GameTile*, std::pair<int, int>> pathSlots;
+    // Where each cell first appears in the drop paths, (path, index), by cell index; (-1, -1) for none.
+    std::vector<std::pair<int, int>> pathSlots;
     // Per path: the cell of an earlier path that its first cell falls into, when its walk ran into one.
     std::vector<TileRef> pathMergeTargets;
     // The cells in the order one fall step visits them (see BuildDropOrder).
     std::vector<TileRef> dropOrder;
     bool dropOrderDirty = true;
+    // Answers of FallOpensBelow by cell index, valid while their stamp is the generation.
+    std::vector<bool> fallMemo;
+    std::vector<uint32_t> fallMemoStamp;
+    uint32_t fallMemoGeneration = 0;
+    std::vector<int> fallWalk;
     int lavaCount = 0, bandageCount = 0;
 };

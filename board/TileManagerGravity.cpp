@@ -152,20 +152,43 @@ bool TileManager::CheckDrop() {
     return marked;
 }
 
+// Walking down from `cell`'s downstream neighbour over cells whose blocks may fall: does a cell that takes
+// a fall come before one that holds its block? The answers for the cells passed are kept until the next
+// mark, so a full column is walked once per pass, not once per cell.
+bool TileManager::FallOpensBelow(GameTile* cell) {
+    fallWalk.clear();
+    bool opens = false;
+    for (GameTile* n = GetNextTileOrNull(cell); n; n = GetNextTileOrNull(n)) {
+        if (n->IsDroppedAble()) {
+            opens = true;
+            break;
+        }
+        if (!n->IsDropAble(EDirection::NONE)) break;
+        const int i = CellIndex(n);
+        if (i >= 0 && fallMemoStamp[size_t(i)] == fallMemoGeneration) {
+            opens = fallMemo[size_t(i)];
+            break;
+        }
+        if (i >= 0) fallWalk.push_back(i);
+        if (fallWalk.size() > tileDictionary.size()) break;  // a loop of paths
+    }
+    for (int i : fallWalk) {
+        fallMemoStamp[size_t(i)] = fallMemoGeneration;
+        fallMemo[size_t(i)] = opens;
+    }
+    return opens;
+}
+
 bool TileManager::CheckDirectionDrop(EDirection direction) {
     bool marked = false;
+    fallMemo.resize(tileDictionary.size());
+    fallMemoStamp.resize(tileDictionary.size(), 0);
+    ++fallMemoGeneration;
     for (const auto& path : endToStartTiles)
         for (const TileRef& ref : path) {
             GameTile* cell = ref.get();
             if (!cell || !cell->IsDropAble(EDirection::NONE)) continue;
-            GameTile* next = GetNextTileOrNull(cell);
-            if (next && next->IsDroppedAble()) continue;
-            bool opensBelow = false;
-            for (GameTile* n = next; n && !opensBelow; n = GetNextTileOrNull(n)) {
-                if (n->IsDroppedAble()) opensBelow = true;
-                else if (!n->IsDropAble(EDirection::NONE)) break;
-            }
-            if (opensBelow) continue;
+            if (FallOpensBelow(cell)) continue;  // it falls straight, now or once the cells below move
             const EDirection t = DiagonalOf(cell->DropDirection(), direction);
             GameTile* target = cell->GetConnectTileOrNull(t);
             if (!target || !target->IsDroppedAble() || !CheckNotBlockState(target, cell, direction)) continue;
@@ -176,6 +199,7 @@ bool TileManager::CheckDirectionDrop(EDirection direction) {
             if (GameBlock* block = cell->NormalBlock()) block->IsDropped = true;
             target->IsDroppedBlock = true;
             marked = true;
+            ++fallMemoGeneration;  // the cell now takes a fall: walks that passed it read otherwise
         }
     return marked;
 }

@@ -4,16 +4,28 @@
 
 void TileManager::AddEndToStartPath(std::vector<TileRef> path) {
     const int index = int(endToStartTiles.size());
+    pathSlots.resize(tileDictionary.size(), {-1, -1});
     for (int i = 0; i < int(path.size()); ++i)
-        if (const GameTile* t = path[size_t(i)].get()) pathSlots.try_emplace(t, index, i);
+        if (const int cell = CellIndex(path[size_t(i)].get()); cell >= 0 && pathSlots[size_t(cell)].first < 0)
+            pathSlots[size_t(cell)] = {index, i};
     endToStartTiles.push_back(std::move(path));
     pathMergeTargets.emplace_back();
     dropOrderDirty = true;
 }
 
+int TileManager::CellIndex(const GameTile* tile) const {
+    if (!tile) return -1;
+    const Matrix m = tile->Matrix();
+    const int columns = map99Matrix.x * stagedata::kScreenCells;
+    if (m.x < 0 || m.y < 0 || m.x >= columns) return -1;
+    const size_t i = size_t(m.x + m.y * columns);
+    return i < tileDictionary.size() && tileDictionary[i].get() == tile ? int(i) : -1;
+}
+
 const std::pair<int, int>* TileManager::PathSlot(const GameTile* tile) const {
-    auto it = pathSlots.find(tile);
-    return it == pathSlots.end() ? nullptr : &it->second;
+    const int cell = CellIndex(tile);
+    if (cell < 0 || size_t(cell) >= pathSlots.size() || pathSlots[size_t(cell)].first < 0) return nullptr;
+    return &pathSlots[size_t(cell)];
 }
 
 bool TileManager::IsExistEndToStartTile(const GameTile* tile) const { return tile && PathSlot(tile); }

@@ -40,6 +40,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/text/TextMesh.h"
 #include "scenes/BlastTemplates.h"
 #include "scenes/DropTables.h"
 #include "scenes/EffectTemplates.h"
@@ -323,9 +324,10 @@ void RegisterVisualControllers() {
 }
 
 // A visual of one picture played by a controller.
-auto Visual(std::string sprite, std::string controller) {
-    return [sprite = std::move(sprite), controller = std::move(controller)](GameObject& g) {
-        AddSprite(g, sprite, kEffectOrder, false);
+// A marker of the window's cells (the drop-direction arrows) shows inside the window only.
+auto Visual(std::string sprite, std::string controller, bool masked = false) {
+    return [sprite = std::move(sprite), controller = std::move(controller), masked](GameObject& g) {
+        AddSprite(g, sprite, kEffectOrder, masked);
         g.AddComponent<AnimEventListener>();
         g.AddComponent<engine::Animator>()->SetController(controller);
     };
@@ -430,7 +432,7 @@ void RegisterGameTemplates() {
     Templates::Register("Rail", BuildRail);
     Templates::Register("CircleBombDummy", Overlay(""));
     Templates::Register("RainbowDummy", Overlay("Block_COLOR_BOMB"));
-    Templates::Register("GravityObj", Visual("Marker_Gravity_DOWN", "Gravity"));
+    Templates::Register("GravityObj", Visual("Marker_Gravity_DOWN", "Gravity", true));
     Templates::Register("Particle_JewelMove", [](GameObject&) {});
     Templates::Register("Particle_ChangeItem", Visual("Fx_ChangeItem", "Effect"));
     for (int c = 0; c <= ToInt(EColor::NONE); ++c)
@@ -535,6 +537,18 @@ void AddWindowMask(GameObject& camera) {
     add("Blocks", 9.f, 0, 1 << 20);
 }
 
+// While the match's states are traced, the current state's name shows at the top of the view.
+void AddStateLabel(GameObject& camera, LogicManager& logic) {
+    if (!LogicManager::traceStates) return;
+    GameObject* label = Child(camera, "StateName", {0.f, 6.1f, 10.f});
+    auto* text = label->AddComponent<engine::TextMesh>();
+    text->fontSize = 28;
+    text->bold = true;
+    text->outlineWidth = 2;
+    text->sortingOrder = kEffectOrder + 100;
+    logic.stateName = text;
+}
+
 // The camera frames the window's nine by nine cells from its third row.
 void AddCamera(GameBoardScene& s) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -544,6 +558,7 @@ void AddCamera(GameBoardScene& s) {
     s.camera = cameraObject->AddComponent<CameraWork>();
     s.board->mainCamera = s.camera.get();
     AddWindowMask(*cameraObject);
+    AddStateLabel(*cameraObject, *s.logic);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "frontend/MissionFailPopup.h"
 #include "frontend/PopupList.h"
 #include "frontend/PopupManager.h"
+#include "frontend/StagePopupsHost.h"
 #include "core/PlayerData.h"
 #include "match/StageManager.h"
 #include "platform/core/Scene.h"
@@ -613,6 +614,7 @@ PopupManager* AddPopupHost(const std::string& backKeyPop) {
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
     auto* host = hostObject->AddComponent<PopupManager>();
+    hostObject->AddComponent<StagePopupsHost>();
     for (const auto& field : PopupList::Fields())
         if (backKeyPop == field.name) host->BackKeyPop = list->*(field.ref);
     return host;

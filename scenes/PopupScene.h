@@ -18,7 +18,7 @@ void RegisterPopupShowcases();
 // Points every entry of the list at the template of the same name, when one is registered.
 void FillPopupList(PopupList& list);
 
-// The scene's popup host on an interface canvas above everything else, with the run-long template list
+// The scene's popup host (with its face to the match, StagePopups) on an interface canvas above everything else, with the run-long template list
 // made when no live one exists. backKeyPop names the list entry the back key opens with no popup open
 // ("Popup_GamePause" in a stage, "Pop_GameExit" on the map), or nothing.
 PopupManager* AddPopupHost(const std::string& backKeyPop = "");

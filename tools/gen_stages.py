@@ -5,8 +5,9 @@ Outputs (run from the repository root: tools/gen_stages.py):
   resources/MapData/Base_Mapdata.json, resources/MapData/0001.json ... 0701.json
   resources/PracticeTutorialData.json, resources/PTutoData/TUTO0001.json ...
 
-Every stage is playable by construction: each playable column is a straight run of cells falling DOWN from a
-START cell at its top to an END cell at its bottom (a tunnel or a ladder row may carry the run across a gap),
+Every stage is playable by construction: each playable line is a straight run of cells falling from a START cell
+on one edge to an END cell on the other, mostly DOWN, later also UP, LEFT or RIGHT (a tunnel or a ladder row may
+carry the run across a gap, and a funnel's sides run sideways into its middle columns, where their paths merge),
 the stage spawns three to six plain colours (always the first colours, RED upwards), and obstacles that hold
 their cell stand either in bands at the bottom or alone between free neighbours, so every cell can be
 refilled straight or diagonally. Board features and obstacle kinds are introduced a few at a time; later stages
@@ -56,9 +57,19 @@ INTRODUCTIONS = [
     (116, "BARRICADE"), (121, "horizontal"), (126, "BIG_SIDE_COLOR"), (131, "RELIC_IN_INVISIBLE_BOX"),
     (136, "TURN_BOX"), (141, "METAL_BOX"), (146, "DROP_RELIC2"), (151, "ACTINIARIA"), (156, "GEAR"),
     (161, "BIG_SIDE_DIRECTION"), (166, "RAIL"), (171, "LADDER"), (176, "BLANK"), (181, "specials"),
-    (186, "INVISIBLE_BOX"), (191, "three"),
+    (186, "INVISIBLE_BOX"), (191, "three"), (201, "sideways"), (211, "upward"), (221, "droptable"),
+    (231, "merge"), (241, "DROP_RELIC3"),
 ]
-LAYOUT_FEATURES = {"plain", "shape", "vertical", "horizontal", "three", "TUNNEL", "LADDER"}
+LAYOUT_FEATURES = {"plain", "shape", "vertical", "horizontal", "three", "TUNNEL", "LADDER", "sideways", "upward",
+                   "merge"}
+# Layouts whose lines do not all fall DOWN; the two-by-two boxes, which need the cells below them refilled
+# from beside, keep to the others.
+TURNED_LAYOUTS = {"sideways", "upward", "merge"}
+STEP = {"UP": (0, -1), "LEFT": (-1, 0), "RIGHT": (1, 0), "DOWN": (0, 1)}
+# Drop tables of special START cells (the game scene's): 0 rockets, 3 bombs, 4 green rockets; 1 and 2 are
+# the relic tables, which also hand out DROP_RELIC3.
+SPECIAL_TABLES = [0, 3, 4]
+RELIC_TABLES = [1, 2]
 OBSTACLES = [f for _, f in INTRODUCTIONS if f not in LAYOUT_FEATURES]
 
 
@@ -79,6 +90,9 @@ class Stage:
         self.rails = set()
         self.tunnels = set()
         self.blanks = set()
+        self.drop = {}  # (x, y) -> "UP" | "LEFT" | "RIGHT"; missing = DOWN
+        self.no_pin = set()  # cells where nothing may hold its cell (a funnel's meeting row)
+        self.specials = set()  # START cells with a drop table
 
     # ---- cells ----
     def column(self, x, top, bottom):
@@ -89,6 +103,32 @@ class Stage:
 
     def playable(self, x, y):
         return self.kind.get((x, y)) in ("NORMAL", "START", "END")
+
+    # ---- falls ----
+    def direction(self, x, y):
+        return self.drop.get((x, y), "DOWN")
+
+    def below(self, x, y):
+        """The cell a fall from (x, y) goes to next."""
+        dx, dy = STEP[self.direction(x, y)]
+        return x + dx, y + dy
+
+    def above(self, x, y):
+        dx, dy = STEP[self.direction(x, y)]
+        return x - dx, y - dy
+
+    def beside(self, x, y):
+        """The two neighbours across the fall."""
+        if self.direction(x, y) in ("UP", "DOWN"):
+            return [(x - 1, y), (x + 1, y)]
+        return [(x, y - 1), (x, y + 1)]
+
+    def depth(self, x, y):
+        """Steps from (x, y) to the END of its line."""
+        n, cur = 0, (x, y)
+        while self.kind.get(cur) != "END" and self.playable(*cur) and n < 30:
+            cur, n = self.below(*cur), n + 1
+        return n
 
     def cells(self, screen=None):
         out = []
@@ -127,20 +167,23 @@ class Stage:
             if self.kind[(x, y)] == "START" or (x, y) in self.rails or (x, y) in self.tunnels:
                 return False
         # A cell kept empty at the start is refilled from above: nothing that holds its cell stands there.
-        if kind in PINNED and (x, y + 1) in self.blanks:
+        # Nothing falls diagonally into the cells below a ladder: what holds its cell above one starves them.
+        if kind in PINNED and self.kind.get(self.below(x, y)) == "LADDER":
             return False
-        if kind == "BLANK" and (x, y - 1) in self.pinned:
+        if kind in PINNED and (self.below(x, y) in self.blanks or (x, y) in self.no_pin):
+            return False
+        if kind == "BLANK" and self.above(x, y) in self.pinned:
             return False
         if kind in PINNED and scattered:
-            below = self.playable(x, y + 1)
+            below = self.playable(*self.below(x, y))
             if below:
-                sides = [(x - 1, y), (x + 1, y)]
+                sides = self.beside(x, y)
                 if any((s in self.pinned) for s in sides):
                     return False
                 if not any(self.playable(*s) and s not in self.pinned for s in sides):
                     return False
                 # The cells beside the ones below must not be pinned either, or the gap cannot refill.
-                if (x, y + 1) in self.pinned:
+                if self.below(x, y) in self.pinned:
                     return False
         return True
 
@@ -154,7 +197,7 @@ class Stage:
         for y in range(self.rows):
             for x in range(self.cols):
                 k = self.kind.get((x, y))
-                tiles.append(pack_tile(k) if k else pack_tile("VOID"))
+                tiles.append(pack_tile(k, self.direction(x, y)) if k else pack_tile("VOID"))
         basic = [pack_kind(20, "NORMAL", c) for c in range(self.colors)]
         missions = [pack_kind(n, k, COLOR[c] if isinstance(c, str) else c) for k, c, n in self.missions] or [-1]
         xy, etc_id, color_hp = [], [], []
@@ -235,6 +278,33 @@ def layout_tunnel(s, rng):
         s.add(x, gap + 1, "TUNNEL_EXIT", etc=pack_cell(x, gap - 1), color="NONE", hp=1, layer="SPECIAL")
 
 
+def layout_lines(s, direction):
+    """Each screen's lines fall one way, from a START on one edge of the screen to an END on the other."""
+    for screen in s.order:
+        ox, oy = screen_origin(screen)
+        for i in range(9):
+            for j in range(9):
+                x, y = (ox + i, oy + j) if direction in ("UP", "DOWN") else (ox + j, oy + i)
+                s.kind[(x, y)] = "NORMAL"
+                if direction != "DOWN":
+                    s.drop[(x, y)] = direction
+            first, last = {"DOWN": ((ox + i, oy), (ox + i, oy + 8)), "UP": ((ox + i, oy + 8), (ox + i, oy)),
+                           "RIGHT": ((ox, oy + i), (ox + 8, oy + i)), "LEFT": ((ox + 8, oy + i), (ox, oy + i))}[direction]
+            s.kind[first], s.kind[last] = "START", "END"
+
+
+def layout_funnel(s, rng):
+    """Full columns above a row that runs in from both sides to three middle columns, which go on down
+    alone: the side columns' paths merge into the middle ones."""
+    row = rng.choice([3, 4, 5])
+    for x in range(9):
+        s.column(x, 0, 8 if 3 <= x <= 5 else row)
+        if x < 3 or x > 5:
+            s.kind[(x, row)] = "NORMAL"
+            s.drop[(x, row)] = "RIGHT" if x < 3 else "LEFT"
+        s.no_pin.add((x, row))
+
+
 def layout_ladder(s, rng):
     """A row of ladders the blocks fall through."""
     row = rng.choice([3, 4, 5])
@@ -246,10 +316,10 @@ def layout_ladder(s, rng):
 # ---- obstacle placement ----
 
 def spots(s, kind, screen, rng, count, scattered=True, band=None):
-    """Up to count cells of a screen that may take kind; band = rows from the bottom to keep to."""
+    """Up to count cells of a screen that may take kind; band = cells from the END of their line to keep to."""
     cells = s.cells(screen)
     if band is not None:
-        cells = [(x, y) for x, y in cells if column_bottom(s, x) - y < band]
+        cells = [(x, y) for x, y in cells if s.depth(x, y) < band]
     rng.shuffle(cells)
     out = []
     for c in cells:
@@ -368,11 +438,34 @@ def place_feature(s, feature, screen, rng, level):
         for x, y in spots(s, "BLANK", screen, rng, 3 + int(level * 6)):
             s.add(x, y, "BLANK", layer="NORMAL")
         return None
+    if feature == "droptable":
+        for x, y in special_starts(s, screen, rng, 1 + int(level * 3)):
+            table = rng.choice(SPECIAL_TABLES)
+            s.add(x, y, "SPECIAL_TILE", etc=table, hp=1 + table % 4, layer="SPECIAL")
+        return None
+    if feature == "DROP_RELIC3":
+        starts = special_starts(s, screen, rng, 2 + int(level * 2))
+        for x, y in starts:
+            table = rng.choice(RELIC_TABLES)
+            s.add(x, y, "SPECIAL_TILE", etc=table, hp=table, layer="SPECIAL")
+        count = (2 + int(level * 4)) if starts else 0
+        s.moves_effort += count * 3.0
+        return "DROP_RELIC3", count
     if feature == "specials":
         for x, y in spots(s, "HORIZONTAL", screen, rng, 2):
             s.add(x, y, rng.choice(["HORIZONTAL", "VERTICAL", "RHOMBUS", "X"]), color="NONE", hp=1)
         return None
     return None
+
+
+def special_starts(s, screen, rng, count):
+    """START cells of a screen that get a drop table."""
+    starts = [c for c in s.cells(screen) if s.kind[c] == "START" and c not in s.specials and
+              "SPECIAL" not in s.layers.get(c, set())]
+    rng.shuffle(starts)
+    picked = starts[:count]
+    s.specials.update(picked)
+    return picked
 
 
 def screen_origin(screen):
@@ -483,8 +576,12 @@ def place_barricades(s, screen, rng, level):
         length = rng.randrange(2, 5)
         y0 = oy + rng.randrange(0, 9 - length + 1)
         for y in range(y0, y0 + length):
-            if s.playable(x, y) and s.playable(x - 1, y):
-                s.objects.append((x, y, "BARRICADE", 1, COLOR["NONE"], 1))
+            # A barrier runs along the fall, between two lines: a left edge for columns, a top edge for rows.
+            if s.direction(x, y) in ("UP", "DOWN"):
+                if s.playable(x, y) and s.playable(x - 1, y) and s.direction(x - 1, y) == s.direction(x, y):
+                    s.objects.append((x, y, "BARRICADE", 1, COLOR["NONE"], 1))
+            elif s.playable(y, x) and s.playable(y, x - 1) and s.direction(y, x - 1) == s.direction(y, x):
+                s.objects.append((y, x, "BARRICADE", 0, COLOR["NONE"], 1))
 
 
 # ---- stages ----
@@ -522,13 +619,17 @@ def choose_layout(n, rng, features):
         return (1, 1), "tunnel"
     if new == "LADDER":
         return (1, 1), "ladder"
+    if new in ("sideways", "upward", "merge"):
+        return (1, 1), new
     if multi_ok and n >= 66 and rng.random() < 0.18 + 0.12 * difficulty(n):
         options = [(1, 2)]
         if n >= 121:
             options.append((2, 1))
         if n >= 191:
             options += [(1, 3), (2, 2), (3, 1)]
-        return rng.choice(options), "full"
+        # From the sideways stages on, some stages of several screens fall sideways too, screen by screen.
+        style = "sideways" if n >= 206 and rng.random() < 0.3 else "full"
+        return rng.choice(options), style
     styles = ["full"]
     if n >= 21:
         styles += ["shape", "shape"]
@@ -536,6 +637,9 @@ def choose_layout(n, rng, features):
         styles.append("tunnel")
     if n >= 171:
         styles.append("ladder")
+    for first, style in ((201, "sideways"), (211, "upward"), (231, "merge")):
+        if n >= first:
+            styles.append(style)
     return (1, 1), rng.choice(styles)
 
 
@@ -549,7 +653,8 @@ def screen_order(across, down):
 
 def pick_features(n, rng):
     new = introduced_at(n)
-    pool = [f for f in unlocked(n) if f in OBSTACLES or f in ("GEAR", "RAIL", "BARRICADE", "BLANK", "specials")]
+    pool = [f for f in unlocked(n) if f in OBSTACLES or f in ("GEAR", "RAIL", "BARRICADE", "BLANK", "specials",
+                                                              "droptable")]
     if new and new not in LAYOUT_FEATURES:
         chosen = [new]
     else:
@@ -589,6 +694,14 @@ def build_stage(n, single=False):
         layout_tunnel(s, rng)
     elif style == "ladder":
         layout_ladder(s, rng)
+    elif style == "sideways":
+        layout_lines(s, rng.choice(["LEFT", "RIGHT"]))
+    elif style == "upward":
+        layout_lines(s, "UP")
+    elif style == "merge":
+        layout_funnel(s, rng)
+    if style in TURNED_LAYOUTS:
+        features = [f if not f.startswith("BIG_SIDE") else "BOX" for f in features]
 
     level = difficulty(n)
     for i, feature in enumerate(features):
@@ -662,9 +775,9 @@ def check_playable(s):
             reached.add(cur)
             if s.kind.get(cur) == "END":
                 break
-            nxt = exits.get(cur, (cur[0], cur[1] + 1))
+            nxt = exits.get(cur, s.below(*cur))
             while s.kind.get(nxt) == "LADDER":
-                nxt = (nxt[0], nxt[1] + 1)
+                nxt = s.below(*nxt)
             if not s.playable(*nxt):
                 break
             cur = nxt
@@ -694,7 +807,8 @@ def tutorial_for(s):
         chapters.append(chapter(2, f"Tutorial_{s.num:04}_2", [], 0, 0, dark=False))
         return chapters
     feature = introduced_at(s.num)
-    if feature is None or feature in ("plain", "shape", "three", "BLANK"):
+    if feature is None or feature in ("plain", "shape", "three", "BLANK", "sideways", "upward", "merge", "droptable",
+                                      "DROP_RELIC3"):
         return None
     shown = []
     for x, y, kind, etc, color, hp in s.objects:

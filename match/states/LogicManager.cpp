@@ -7,7 +7,7 @@
 #include "match/states/MapSettingLogic.h"
 #include "match/states/ObstacleLogic.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Text.h"
+#include "platform/text/TextMesh.h"
 
 LogicManager::LogicManager() {
     _stateMachine.onChange = [this](const LogicState& state) {
@@ -34,7 +34,7 @@ void LogicManager::Clear() {
 
 void LogicManager::Update() {
     _stateMachine.Update();
-    if (engine::ui::Text* label = stateName.get()) {
+    if (engine::TextMesh* label = stateName.get()) {
         const std::string_view name = GetStateName();
         if (label->text != name) label->text.assign(name);
     }

@@ -10,8 +10,8 @@
 #include "match/states/StateMachine.h"
 #include "platform/core/GameObject.h"
 
-namespace engine::ui {
-class Text;
+namespace engine {
+class TextMesh;
 }
 
 class LogicManager : public Singleton<LogicManager>, public MatchFlowPort {
@@ -19,7 +19,7 @@ public:
     // Prints one line per state change, "frame NAME", on standard output (the --trace-states switch).
     static inline bool traceStates = false;
 
-    engine::Ptr<engine::ui::Text> stateName;  // optional: shows the current state's name
+    engine::Ptr<engine::TextMesh> stateName;  // optional: shows the current state's name
     // Told the name of every state that becomes current (tools and tests follow the match with it).
     std::function<void(std::string_view)> onStateChange;
 

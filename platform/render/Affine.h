@@ -19,7 +19,11 @@ struct Affine2D {
         return {cs, sn, -sn, cs, 0, 0};
     }
     // Scale, then rotate, then translate: the order a Transform applies its local values.
-    static Affine2D TRS(Vector2 t, float degrees, Vector2 s) { return Translate(t) * Rotate(degrees) * Scale(s); }
+    // An unturned transform (most of them) needs no sine or cosine.
+    static Affine2D TRS(Vector2 t, float degrees, Vector2 s) {
+        if (degrees == 0) return {s.x, 0, 0, s.y, t.x, t.y};
+        return Translate(t) * Rotate(degrees) * Scale(s);
+    }
     // Local to world of a transform, through all its parents.
     static Affine2D Of(const Transform* t) {
         Affine2D m;

@@ -43,7 +43,7 @@ void RenderSystem::Collect(const Camera& camera, const std::vector<Renderer*>& a
 void RenderSystem::CollectDrawable() {
     drawable_.clear();
     world_.ForEachObjectOfType<Renderer>([&](Renderer* r) {
-        if (r->enabled && !dynamic_cast<SpriteMask*>(r)) drawable_.push_back(r);
+        if (r->enabled && !r->IsMaskShape()) drawable_.push_back(r);
     });
 }
 

@@ -36,6 +36,8 @@ public:
     // World-space bounds; false when unknown (the renderer is then never culled by position).
     virtual bool GetWorldBounds(Rect& /*bounds*/) const { return false; }
     virtual SpriteMaskInteraction maskInteractionForDraw() const { return SpriteMaskInteraction::None; }
+    // A mask draws no picture of its own; the render system asks it for its shape.
+    virtual bool IsMaskShape() const { return false; }
 
 private:
     std::shared_ptr<Material> material_;
@@ -69,6 +71,7 @@ public:
     // Draws the mask shape (not a visible draw: the render system calls it between BeginMask and EndMask).
     void RenderMaskShape(RenderContext& context) const;
     bool GetWorldBounds(Rect& bounds) const override;
+    bool IsMaskShape() const override { return true; }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -96,11 +97,6 @@ void UiSystem::Unregister(Canvas* canvas) {
     }
 }
 
-struct Batch {
-    int order;
-    std::vector<UiSystem::Element> items;
-};
-
 namespace {
 Rect screenBounds(const RectTransform& rt) {
     auto c = rt.GetWorldCorners();
@@ -148,14 +144,14 @@ void UiSystem::Forget(const GameObject* g) {
 }
 
 // Depth first, parents before children; a sorting canvas inside starts a batch of its own.
-void UiSystem::Walk(Transform* t, std::vector<Batch>& batches, size_t batch, Rect clip, bool clipped, bool isRoot) const {
+void UiSystem::Walk(Transform* t, int order, int batch, Rect clip, bool clipped, bool isRoot) const {
     GameObject* g = t->gameObject();
     if (g->IsDestroyed() || !g->activeSelf()) return;
     if (auto it = nodes_.find(g); it != nodes_.end()) {
         const Node& n = it->second;
         if (!isRoot && n.canvas && n.canvas->overrideSorting) {
-            batches.push_back({n.canvas->sortingOrder, {}});
-            batch = batches.size() - 1;
+            order = n.canvas->sortingOrder;
+            batch = nextBatch_++;
         }
         if (n.mask)
             if (auto* rt = g->GetComponent<RectTransform>()) {
@@ -164,29 +160,36 @@ void UiSystem::Walk(Transform* t, std::vector<Batch>& batches, size_t batch, Rec
                 clipped = true;
             }
         for (Graphic* gr : n.graphics)
-            if (!gr->IsDestroyed()) batches[batch].items.push_back({gr, clip, clipped});
+            if (!gr->IsDestroyed()) keyed_.push_back({order, batch, int(keyed_.size()), {gr, clip, clipped}});
     }
-    for (Transform* child : t->children()) Walk(child, batches, batch, clip, clipped, false);
+    for (Transform* child : t->children()) Walk(child, order, batch, clip, clipped, false);
 }
 
-std::vector<UiSystem::Element> UiSystem::CollectGraphics() const {
-    std::vector<Canvas*> roots;
-    for (auto& c : canvases_)
-        if (c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c.get());
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    std::vector<Batch> batches;
-    for (Canvas* c : roots) {
-        batches.push_back({c->sortingOrder, {}});
-        Walk(c->transform(), batches, batches.size() - 1, Rect{}, false, true);
-    }
-    std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
-    std::vector<Element> out;
-    for (auto& b : batches) out.insert(out.end(), b.items.begin(), b.items.end());
-    return out;
+std::vector<UiSystem::Element> UiSystem::CollectGraphics() const { return Collect(); }
+
+// Each graphic is keyed by its batch's sorting order, the batch (root canvases in sorting order, then a batch
+// per sorting canvas inside, in walk order) and its place in the walk: one sort of lists kept from frame to
+// frame gives the draw order, with no list made per frame.
+const std::vector<UiSystem::Element>& UiSystem::Collect() const {
+    roots_.clear();
+    for (size_t i = 0; i < canvases_.size(); ++i)
+        if (Canvas* c = canvases_[i].get(); c && c->isActiveAndEnabled() && c->isRootCanvas())
+            roots_.push_back({c->sortingOrder, int(i), c});
+    std::sort(roots_.begin(), roots_.end(),
+              [](const Root& a, const Root& b) { return std::tie(a.order, a.index) < std::tie(b.order, b.index); });
+    keyed_.clear();
+    nextBatch_ = 0;
+    for (const Root& r : roots_) Walk(r.canvas->transform(), r.order, nextBatch_++, Rect{}, false, true);
+    std::sort(keyed_.begin(), keyed_.end(), [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.order, a.batch, a.seq) < std::tie(b.order, b.batch, b.seq);
+    });
+    drawList_.clear();
+    for (const Keyed& k : keyed_) drawList_.push_back(k.element);
+    return drawList_;
 }
 
 GameObject* UiSystem::RaycastTop(Vector2 p) {
-    auto list = CollectGraphics();
+    const auto& list = Collect();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         Graphic* g = it->graphic;
         if (!g->raycastTarget) continue;
@@ -200,7 +203,7 @@ GameObject* UiSystem::RaycastTop(Vector2 p) {
 
 // Back to front; graphics wholly outside their masks are skipped, and consecutive ones share a clip.
 void UiSystem::Draw(RenderContext& ctx) {
-    const auto list = CollectGraphics();
+    const auto& list = Collect();
     bool clipping = false;
     Rect current{};
     for (const Element& e : list) {

@@ -24,7 +24,6 @@ class Canvas;
 class Graphic;
 class InputField;
 class RectMask2D;
-struct Batch;
 enum class EditKey;
 
 class UiSystem : public IUiRaycaster {
@@ -85,7 +84,21 @@ private:
     // At the start of each frame: the screen size, the hook-up to the pointer router and the render
     // system, and the keys and text typed into the focused field.
     void FrameStart(World& world);
-    void Walk(Transform* t, std::vector<Batch>& batches, size_t batch, Rect clip, bool clipped, bool isRoot) const;
+    void Walk(Transform* t, int order, int batch, Rect clip, bool clipped, bool isRoot) const;
+    const std::vector<Element>& Collect() const;
+    // The lists of one collection, kept so that their room is reused.
+    struct Root {
+        int order, index;
+        Canvas* canvas;
+    };
+    struct Keyed {
+        int order, batch, seq;
+        Element element;
+    };
+    mutable std::vector<Root> roots_;
+    mutable std::vector<Keyed> keyed_;
+    mutable std::vector<Element> drawList_;
+    mutable int nextBatch_ = 0;
     void Forget(const GameObject* g);
 
     Vector2 screen_{720, 1280};

@@ -12,6 +12,7 @@
 #include "frontend/MissionFailPopup.h"
 #include "frontend/PopupManager.h"
 #include "match/StageManager.h"
+#include "match/StagePopups.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -225,6 +226,22 @@ TEST(BoosterPopupTest, BuyingFourTakesThePriceAndTheChosenOneAloneIsLit) {
     hammer->BuyItem();
     EXPECT_EQ(s.player->ItemHammer(), 0);
     EXPECT_NE(s.Top<BuyItemPopup>(), nullptr) << "too little gold: nothing bought, the popup stays";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StagePopupsHostTest, TheMatchReachesTheHostThroughItsInterface) {
+    StageWithPopups s;
+    s.Open(12, 11);
+    auto* stage = s.host->gameObject()->GetComponent<StagePopups>();
+    ASSERT_NE(stage, nullptr);
+    stage->OnBuyToRemainMove(2);
+    ASSERT_NE(s.Top<BuyToRemainMovePopup>(), nullptr);
+    EXPECT_EQ(s.Top<BuyToRemainMovePopup>()->_payGold->text, "900");
+    stage->OnMissionClear(2, 0);
+    EXPECT_EQ(s.player->GetLevelStartCount(12), 2);
 }
 
 }  // namespace
