@@ -233,7 +233,7 @@ void BuildWeeklyBonus(GameObject& root) {
     CreateStretchedImage(root.transform(), "Dim", Color(0, 0, 0, 0.7f))->raycastTarget = true;
     Image* panel = CreateImage(root.transform(), "Panel", {640, 900}, Color::white(), Sprites::Get("Reward_Panel"));
     Transform* p = panel->transform();
-    Text* title = Term(p, "Title", "Reward_WeeklyTitle", 52, {540, 90}, {0, 378}, Color::white());
+    Text* title = Term(p, "Heading", "Reward_WeeklyTitle", 52, {540, 90}, {0, 378}, Color::white());
     title->gameObject()->AddComponent<Outline>()->effectColor = front::kNight;
     for (const RewardItem& item : kWeekDays) pop->_DailyBonusCount.push_back(item);
     for (const char* name : kItemSprites) pop->_RewardItemSpriteList.push_back(Sprites::Get(name));
