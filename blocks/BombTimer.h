@@ -2,6 +2,7 @@
 // The turns-left label of a time bomb, a child of the bomb.
 #include <string>
 
+#include "core/Highlight.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/text/TextMesh.h"
@@ -23,8 +24,8 @@ public:
     }
     std::string Text() const { return TurnText ? TurnText->text : std::to_string(Turn); }
     void SetHighlight(bool value) {
-        if (TurnText) TurnText->sortingOrder = value ? 1401 : 401;
-        gameObject()->layer = value ? 5 : 0;
+        if (TurnText) TurnText->sortingOrder = LitOrder(401, value);
+        SetHighlightLayer(gameObject(), value);
     }
     void Clear() {}
 };

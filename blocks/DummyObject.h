@@ -1,5 +1,6 @@
 #pragma once
 // The overlay sprite object of a RHOMBUS or COLOR_BOMB block.
+#include "core/Highlight.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -11,10 +12,8 @@ public:
 
     void SetHighlight(bool value) {
         if (!dummyRenderer) return;
-        dummyRenderer->sortingOrder = value ? 1400 : 400;
-        dummyRenderer->maskInteraction =
-            value ? engine::SpriteMaskInteraction::None : engine::SpriteMaskInteraction::VisibleInsideMask;
-        gameObject()->layer = value ? 5 : 0;
+        LiftAboveMask(dummyRenderer.get(), value, 400);
+        SetHighlightLayer(gameObject(), value);
     }
     // Takes the overlay off its object; the caller hands the object back to the pool without keeping it.
     void Clear() { engine::Destroy(this); }

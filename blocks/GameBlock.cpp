@@ -9,11 +9,19 @@
 #include "board/GameTile.h"
 #include "board/TileManager.h"
 #include "core/DynamicObjectPool.h"
+#include "core/Highlight.h"
 #include "core/SoundManager.h"
 #include "core/StagePort.h"
 #include "platform/core/Time.h"
 
 namespace {
+
+// `cells` tiles along the drop direction `d` (zero for NONE); a block comes in from the other side.
+engine::Vector3 DropOffset(EDirection d, float cells, engine::Vector2 tileSize) {
+    if (!IsStraightDirection(d)) return engine::Vector3::zero();
+    const engine::Vector2 v = DirectionVector(d);
+    return {v.x * (cells * tileSize.x), v.y * (cells * tileSize.y), 0};
+}
 
 // The motion tuning values: the scene's animation manager's, or the defaults without one.
 struct Tuning {
@@ -181,13 +189,7 @@ void GameBlock::SetStartTile(GameTile* _tile) {
     if (!cell) return;
     const engine::Vector2 ts = BoardTileSize();
     engine::Vector3 start = cell->GetPosition();
-    switch (cell->DropDirection()) {
-        case EDirection::UP: start.y -= 0.8f * ts.y; break;
-        case EDirection::LEFT: start.x += 0.8f * ts.x; break;
-        case EDirection::RIGHT: start.x -= 0.8f * ts.x; break;
-        case EDirection::DOWN: start.y += 0.8f * ts.y; break;
-        default: break;
-    }
+    start -= DropOffset(cell->DropDirection(), 0.8f, ts);
     transform()->SetLocalPosition(start);
     destination.push_back(cell->GetPosition());
     StartFalling();
@@ -217,12 +219,10 @@ void GameBlock::Land() {
     isDropMoving = false;
     SetAnimTrigger("DropEnd");
     if (GameTile* cell = Tile()) {
-        switch (cell->DropDirection()) {
-            case EDirection::UP: bounceVector = {0, -bounceValue, 0}; break;
-            case EDirection::LEFT: bounceVector = {bounceValue, 0, 0}; break;
-            case EDirection::RIGHT: bounceVector = {-bounceValue, 0, 0}; break;
-            case EDirection::DOWN: bounceVector = {0, bounceValue, 0}; break;
-            default: break;
+        // Back against the fall.
+        if (const EDirection d = cell->DropDirection(); IsStraightDirection(d)) {
+            const engine::Vector2 v = DirectionVector(d);
+            bounceVector = {-v.x * bounceValue, -v.y * bounceValue, 0};
         }
     }
     const engine::Vector3 landing = transform()->localPosition();
@@ -300,13 +300,7 @@ engine::Routine GameBlock::TunnelPass(engine::Ptr<GameTile> targetTile, EDirecti
     const engine::Vector2 ts = BoardTileSize();
     engine::Vector3 landing = target->GetPosition();
     const EDirection side = endDirection == EDirection::NONE ? target->DropDirection() : endDirection;
-    switch (side) {
-        case EDirection::UP: landing.y -= 0.5f * ts.y; break;
-        case EDirection::LEFT: landing.x += 0.5f * ts.x; break;
-        case EDirection::RIGHT: landing.x -= 0.5f * ts.x; break;
-        case EDirection::DOWN: landing.y += 0.5f * ts.y; break;
-        default: break;
-    }
+    landing -= DropOffset(side, 0.5f, ts);
     StartFalling();
     destination.push_back(target->GetPosition());
     PlayFade(0.1f, 0.01f, [this] { isTunnel = false; });
@@ -380,11 +374,9 @@ void GameBlock::PressRelease(const engine::PointerEventData&) {
 void GameBlock::SetHighlight(bool value) {
     const int layer = ToInt(property.depth);
     if (blockRenderer) {
-        blockRenderer->sortingOrder = value ? layer + 1000 : layer;
-        blockRenderer->maskInteraction =
-            value ? engine::SpriteMaskInteraction::None : engine::SpriteMaskInteraction::VisibleInsideMask;
+        LiftAboveMask(blockRenderer.get(), value, layer);
     }
-    gameObject()->layer = value ? 5 : 0;
+    SetHighlightLayer(gameObject(), value);
     if (value && (id == EID::COLOR_BOMB || id == EID::RHOMBUS))
         if (auto* dummy = gameObject()->GetComponentInChildren<DummyObject>()) dummy->SetHighlight(true);
 }

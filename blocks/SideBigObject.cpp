@@ -2,6 +2,7 @@
 
 #include "blocks/BlockManager.h"
 #include "board/TileManager.h"
+#include "core/Highlight.h"
 #include "platform/anim/Animator.h"
 
 namespace {
@@ -30,10 +31,8 @@ void LayeredBigObject::SetHighlight(bool value) {
     for (size_t i = 0; i < renderers.size() && i < correctionValue.size(); ++i) {
         engine::SpriteRenderer* r = renderers[i].get();
         if (!r) continue;
-        r->sortingOrder = correctionValue[i] + (value ? 1400 : 400);
-        r->maskInteraction =
-            value ? engine::SpriteMaskInteraction::None : engine::SpriteMaskInteraction::VisibleInsideMask;
-        r->gameObject()->layer = value ? 5 : 0;
+        LiftAboveMask(r, value, correctionValue[i] + 400);
+        SetHighlightLayer(r->gameObject(), value);
     }
 }
 

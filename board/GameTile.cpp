@@ -33,7 +33,7 @@ void GameTile::Setting(engine::Vector2Int _matrix, ETileKind _tileKind, EDirecti
     IsSwap = false;
     tile.Setting(_matrix, _tileKind, _dropDirection);
     ApplyImage();
-    if (IsStraightDirection(_dropDirection)) reverseDirection = static_cast<EDirection>(3 - ToInt(_dropDirection));
+    if (IsStraightDirection(_dropDirection)) reverseDirection = OppositeDirection(_dropDirection);
 }
 
 void GameTile::ApplyImage() {

@@ -4,6 +4,7 @@
 
 #include "blocks/BlockManager.h"
 #include "board/GameTile.h"
+#include "core/Highlight.h"
 
 namespace {
 
@@ -54,8 +55,6 @@ void Rail::Setting(GameTile* _tile, const RailOnMatrix& _railOnMatrix) {
 
 void Rail::SetHighlight(bool value) {
     if (!railRenderer) return;
-    railRenderer->sortingOrder = value ? 1300 : 300;
-    railRenderer->maskInteraction =
-        value ? engine::SpriteMaskInteraction::None : engine::SpriteMaskInteraction::VisibleInsideMask;
-    gameObject()->layer = value ? 5 : 0;
+    LiftAboveMask(railRenderer.get(), value, 300);
+    SetHighlightLayer(gameObject(), value);
 }

@@ -208,13 +208,17 @@ void TileManager::RelicException() {
     }
 }
 
+engine::GameObject* TileManager::MarkerFacingDrop(std::string_view templateName, GameTile& cell, float reach) {
+    const EDirection d = IsStraightDirection(cell.DropDirection()) ? cell.DropDirection() : EDirection::DOWN;
+    const engine::Vector2 v = DirectionVector(d) * reach;
+    // The pictures are drawn facing down: a down cell keeps the turn its marker has.
+    const std::optional<float> turn = d == EDirection::DOWN ? std::nullopt : std::optional<float>(FacingAngle(d));
+    return MarkerOn(templateName, cell, {v.x, v.y, 0}, turn);
+}
+
 void TileManager::PlaceArrow(GameTile& cell, float downOffset) {
-    switch (cell.DropDirection()) {
-        case EDirection::UP: MarkerOn("Arrow", cell, {0, 0.4f, 0}, 180.f); break;
-        case EDirection::LEFT: MarkerOn("Arrow", cell, {-0.4f, 0, 0}, 270.f); break;
-        case EDirection::RIGHT: MarkerOn("Arrow", cell, {0.4f, 0, 0}, 90.f); break;
-        default: MarkerOn("Arrow", cell, {0, -downOffset, 0}, std::nullopt); break;
-    }
+    const bool down = cell.DropDirection() == EDirection::DOWN || !IsStraightDirection(cell.DropDirection());
+    MarkerFacingDrop("Arrow", cell, down ? downOffset : 0.4f);
 }
 
 // ---- queries ----

@@ -193,6 +193,8 @@ private:
     // A fresh marker from the pool as a child of the cell; no angle keeps the template's rotation.
     engine::GameObject* MarkerOn(std::string_view templateName, GameTile& cell, engine::Vector3 local,
                                  std::optional<float> angle);
+    // A marker `reach` towards the cell's drop direction, turned to face it.
+    engine::GameObject* MarkerFacingDrop(std::string_view templateName, GameTile& cell, float reach);
     const std::pair<int, int>* PathSlot(const GameTile* tile) const;
     // The cell's place in tileDictionary, or -1 for a cell that is not this board's.
     int CellIndex(const GameTile* tile) const;

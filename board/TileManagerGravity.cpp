@@ -35,16 +35,6 @@ EDirection DiagonalOf(EDirection drop, EDirection side) {
     }
 }
 
-// The arrow picture points down; this turns it to face a drop direction.
-float ArrowAngle(EDirection d) {
-    switch (d) {
-        case EDirection::UP: return 180.f;
-        case EDirection::LEFT: return 270.f;
-        case EDirection::RIGHT: return 90.f;
-        default: return 0.f;
-    }
-}
-
 }  // namespace
 
 // ---- building the paths ----
@@ -261,7 +251,7 @@ engine::Routine TileManager::GravityWaves() {
             if (!cell) continue;
             if (engine::GameObject* arrow = pool ? pool->GetObjectForType("GravityObj", false) : nullptr) {
                 arrow->transform()->SetLocalPosition(cell->GetPosition());
-                arrow->transform()->SetLocalRotation(ArrowAngle(cell->DropDirection()));
+                arrow->transform()->SetLocalRotation(FacingAngle(cell->DropDirection()));
             }
             if (GameTile* next = GetNextTileOrNull(cell)) {
                 next = GameTile::PassCells(next, ETileKind::VOID);

@@ -268,14 +268,7 @@ void TileManager::PlaceTunnel(const stagedata::StageObject& record) {
     // The entrance marker sits on the downstream side of its cell, the exit marker on the upstream side.
     const float side = entrance ? 0.18f : -0.18f;
     const std::string_view name = entrance ? "TunnelEntrance" : "TunnelExit";
-    engine::GameObject* marker = nullptr;
-    switch (cell->DropDirection()) {
-        case EDirection::UP: marker = MarkerOn(name, *cell, {0, side, 0}, 180.f); break;
-        case EDirection::LEFT: marker = MarkerOn(name, *cell, {-side, 0, 0}, 270.f); break;
-        case EDirection::RIGHT: marker = MarkerOn(name, *cell, {side, 0, 0}, 90.f); break;
-        default: marker = MarkerOn(name, *cell, {0, -side, 0}, std::nullopt); break;
-    }
-    if (marker) tunnels.emplace_back(marker);
+    if (engine::GameObject* marker = MarkerFacingDrop(name, *cell, side)) tunnels.emplace_back(marker);
 }
 
 void TileManager::PlaceRail(const stagedata::StageObject& record) {

@@ -208,6 +208,22 @@ constexpr engine::Vector2Int DirectionStep(EDirection d) {
     return (i >= 0 && i < 9) ? steps[size_t(i)] : engine::Vector2Int{0, 0};
 }
 
+// One step as a vector of the board's plane (x right, y up); NONE is zero.
+constexpr engine::Vector2 DirectionVector(EDirection d) {
+    const engine::Vector2Int s = DirectionStep(d);
+    return {float(s.x), float(-s.y)};
+}
+
+// The turn that makes a picture drawn pointing down face a straight direction; 0 for DOWN and the rest.
+constexpr float FacingAngle(EDirection d) {
+    switch (d) {
+        case EDirection::UP: return 180.f;
+        case EDirection::LEFT: return 270.f;
+        case EDirection::RIGHT: return 90.f;
+        default: return 0.f;
+    }
+}
+
 // UP <-> DOWN, LEFT <-> RIGHT, diagonals to their opposite corner; NONE stays NONE.
 constexpr EDirection OppositeDirection(EDirection d) {
     switch (d) {

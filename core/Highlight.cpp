@@ -3,6 +3,20 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
+void SetMaskFree(engine::SpriteRenderer* r, bool lit) {
+    if (r) r->maskInteraction = lit ? engine::SpriteMaskInteraction::None : engine::SpriteMaskInteraction::VisibleInsideMask;
+}
+
+void SetHighlightLayer(engine::GameObject* g, bool lit) {
+    if (g) g->layer = lit ? Highlight::kHighlightLayer : 0;
+}
+
+void LiftAboveMask(engine::SpriteRenderer* r, bool lit, int order) {
+    if (!r) return;
+    r->sortingOrder = LitOrder(order, lit);
+    SetMaskFree(r, lit);
+}
+
 void Highlight::Init() {
     if (!correctList.empty()) return;
     for (const auto& r : targetRenderers) correctList.push_back(r ? r->sortingOrder : 0);
@@ -14,9 +28,7 @@ void Highlight::SetHighlight(bool value) {
     for (size_t i = 0; i < targetRenderers.size() && i < correctList.size(); ++i) {
         engine::SpriteRenderer* r = targetRenderers[i].get();
         if (!r) continue;
-        r->sortingOrder = ToInt(depth) + correctList[i] + (value ? 1000 : 0);
-        r->gameObject()->layer = value ? kHighlightLayer : 0;
-        r->maskInteraction = value ? engine::SpriteMaskInteraction::None
-                                   : engine::SpriteMaskInteraction::VisibleInsideMask;
+        LiftAboveMask(r, value, ToInt(depth) + correctList[i]);
+        SetHighlightLayer(r->gameObject(), value);
     }
 }

@@ -6,6 +6,15 @@
 #include "platform/core/Behaviour.h"
 #include "platform/render/Renderer.h"
 
+// The one rule for what the tutorial lights: drawn kHighlightLift orders higher, free of the dark mask,
+// and on the highlight layer while lit.
+constexpr int kHighlightLift = 1000;
+constexpr int LitOrder(int order, bool lit) { return lit ? order + kHighlightLift : order; }
+void SetMaskFree(engine::SpriteRenderer* r, bool lit);
+void SetHighlightLayer(engine::GameObject* g, bool lit);
+// Order and mask of one renderer (its object's layer is the caller's).
+void LiftAboveMask(engine::SpriteRenderer* r, bool lit, int order);
+
 class Highlight : public engine::Behaviour {
 public:
     static constexpr int kHighlightLayer = 5;

@@ -228,7 +228,7 @@ void BuildBigSideDirection(GameObject& g) {
         BigObjectSub* sub = AddPart(g, *big, i++, at, "Big_BIG_SIDE_DIRECTION_Part", ToInt(EDepth::NORMAL) + 2);
         sub->Matrix = f.cell;
         // A plate is taken by a match beyond its edge, whose hit travels the other way.
-        sub->Direction = static_cast<EDirection>(3 - ToInt(f.side));
+        sub->Direction = OppositeDirection(f.side);
         // The plate is drawn for a bottom edge.
         sub->transform()->SetLocalRotation(f.side == EDirection::UP     ? 180.f
                                            : f.side == EDirection::LEFT ? 270.f

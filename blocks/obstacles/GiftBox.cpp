@@ -1,6 +1,7 @@
 #include "blocks/obstacles/GiftBox.h"
 
 #include "blocks/obstacles/LiftedRenderer.h"
+#include "core/Highlight.h"
 
 void GiftBox::Init() {
     if (giftRenderer) blockRenderer = giftRenderer;
@@ -18,5 +19,5 @@ void GiftBox::SetHighlight(bool value) {
     const int layer = ToInt(property.depth);
     LiftRenderer(giftRenderer.get(), value, layer + 1000, layer);
     LiftRenderer(giftTagRenderer.get(), value, layer + 1001, layer + 1);
-    gameObject()->layer = value ? 5 : 0;
+    SetHighlightLayer(gameObject(), value);
 }

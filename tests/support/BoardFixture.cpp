@@ -9,6 +9,7 @@
 #include "board/TileManager.h"
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
+#include "frontend/LoadingImageManager.h"
 #include "match/CameraWork.h"
 #include "match/StageManager.h"
 #include "match/states/LogicManager.h"
@@ -153,6 +154,7 @@ void ResetStatics() {
     CameraWork::IsMoving = false;
     BlockManager::FireworkCount = 0;
     ObstacleLogic::ResetTurnGates();
+    LoadingImageManager::Reset();  // no scene change an earlier test began
 }
 }  // namespace
 

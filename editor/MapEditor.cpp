@@ -1,0 +1,303 @@
+#include "editor/MapEditor.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "core/DataContainer.h"
+#include "core/StageFile.h"
+#include "platform/core/Log.h"
+
+using engine::Vector2Int;
+using engine::Debug::LogError;
+using engine::Debug::LogWarning;
+namespace sd = stagedata;
+
+namespace {
+
+bool SameRail(const RailOnMatrix& a, const RailOnMatrix& b) {
+    return a.matrix == b.matrix && a.property.power == b.property.power &&
+           a.property.isRemove == b.property.isRemove && a.property.order == b.property.order &&
+           a.property.railKind == b.property.railKind;
+}
+
+bool SameRecord(const StageMapData& a, const StageMapData& b) {
+    return std::tie(a.stageNum, a.moveCount, a.mapSize, a.basicBlocks, a.multimapOrder, a.tiles, a.missions,
+                    a.object_XY, a.object_EtcID, a.object_ColorHp) ==
+           std::tie(b.stageNum, b.moveCount, b.mapSize, b.basicBlocks, b.multimapOrder, b.tiles, b.missions,
+                    b.object_XY, b.object_EtcID, b.object_ColorHp);
+}
+
+// What the three packed integers of an object can hold.
+BlockInfo Packable(BlockInfo info) {
+    info.HP = std::clamp(info.HP, 0, 99);
+    info.ETC = std::clamp(info.ETC, 0, 999999);
+    if (ToInt(info.color) < 0 || ToInt(info.color) > ToInt(EColor::NONE)) info.color = EColor::NONE;
+    return info;
+}
+
+}  // namespace
+
+MapEditor::MapEditor() { HardClear(); }
+
+bool MapEditor::OnGrid(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < kGridCells && c.y < kGridCells; }
+
+EditTile* MapEditor::GetTile(Vector2Int c) {
+    return OnGrid(c) ? &tileDictionary[size_t(c.y * kGridCells + c.x)] : nullptr;
+}
+const EditTile* MapEditor::GetTile(Vector2Int c) const {
+    return OnGrid(c) ? &tileDictionary[size_t(c.y * kGridCells + c.x)] : nullptr;
+}
+
+EDepth MapEditor::LayerOf(EID kind) {
+    const BlockProperty* row = DataContainer::GetInstance()->GetObstacleDataOrNULL(kind);
+    return row ? row->depth : EDepth::NORMAL;
+}
+
+bool MapEditor::IsBigObject(EID kind) {
+    return kind == EID::BIG_SIDE || kind == EID::BIG_SIDE_COLOR || kind == EID::BIG_SIDE_DIRECTION ||
+           kind == EID::GEAR || kind == EID::TABLET;
+}
+
+void MapEditor::HardClear() {
+    for (int row = 0; row < kGridCells; ++row)
+        for (int column = 0; column < kGridCells; ++column)
+            tileDictionary[size_t(row * kGridCells + column)].Setting({column, row}, ETileKind::VOID, EDirection::DOWN);
+    for (EditTile& tile : tileDictionary) tile.Clear();
+    bigObjMatrixDictionary.clear();
+    barricadesHorizontal.clear();
+    barricadesVertical.clear();
+    tunnelEntrances.clear();
+    tunnelExits.clear();
+    railOnMatrices.clear();
+    panel.Reset();
+    preMap = {0, 0};
+    mapSize = {1, 1};
+    isMultiMap = false;
+}
+
+bool MapEditor::MapSetting(int stageNumber, bool isBaseData) {
+    DataContainer& data = *DataContainer::GetInstance();
+    if (stageNumber >= 1 && stageNumber <= DataContainer::kStageCount) data.LoadMapData(stageNumber);
+    // Every stage edits its own record, cached under its number; the base stage only lends its content.
+    preMapdata = data.GetMapDataOrNULL(stageNumber);
+    const StageMapData* source = isBaseData ? data.GetMapDataOrNULL(DataContainer::kBaseStage) : preMapdata;
+    if (!source) return false;
+    const bool ok = ReadRecord(*source, stageNumber);
+    if (ok) data.SetFirstMapData(*source);
+    return ok;
+}
+
+bool MapEditor::ReadRecord(const StageMapData& record, int stageNumber) {
+    HardClear();
+    stageNumber_ = stageNumber;
+    StageMapData d = record;
+    if (!ValidateStageMapData(d, "Editor: stage " + std::to_string(stageNumber))) {
+        LogError("Editor: stage ", stageNumber, " is unsound and was not read; the model stays empty");
+        return false;
+    }
+    ReadHeader(d);
+    ReadObjects(d);
+    return true;
+}
+
+void MapEditor::ReadHeader(const StageMapData& d) {
+    panel.SetMoveCount(d.moveCount);
+
+    std::vector<StageBlockInfo> asRead;
+    std::set<EColor> colours;
+    for (int v : d.basicBlocks) {
+        const sd::PackedKind k = sd::UnpackKind(v);
+        panel.SetStageBlock(k.id, k.color, 1, k.amount, 0);
+        asRead.push_back({BlockInfo(k.id, k.color, 1, 0), k.amount});
+        if (k.id == EID::NORMAL) colours.insert(k.color);
+    }
+    panel.SetBlockCount(int(colours.size()));
+    panel.KeepStageBlocksAsRead(std::move(asRead));
+
+    for (const sd::PackedKind& m : sd::Missions(d)) panel.SetMission(m.id, m.color, m.amount);
+
+    for (size_t k = 0; k < d.multimapOrder.size(); ++k) panel.SetMultiMapSetting(d.multimapOrder[k], int(k) + 1);
+    SetMapSize();
+
+    const int columns = sd::Columns(d.mapSize), rows = sd::Rows(d.mapSize);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const int v = d.tiles[size_t(sd::TileIndex(column, row, d.mapSize))];
+            EditTile* tile = GetTile({column, row});
+            tile->SetTileKind(sd::TileKindOf(v));
+            tile->SetDropDirection(sd::TileDirectionOf(v));
+        }
+    preMap = sd::UnpackScreen(d.multimapOrder.front());
+}
+
+void MapEditor::ReadObjects(const StageMapData& d) {
+    struct End {
+        Vector2Int cell, partner;
+        int colorHp;
+    };
+    std::vector<End> entrances, exits;
+    const size_t n = sd::ObjectCount(d);
+    for (size_t i = 0; i < n; ++i) {
+        const sd::StageObject o = sd::UnpackObject(d.object_XY[i], d.object_EtcID[i], d.object_ColorHp[i]);
+        switch (o.id) {
+            case EID::BARRICADE: AddBarricadeData(o.cell, o.etc); break;
+            case EID::TUNNEL_ENTRANCE: entrances.push_back({o.cell, sd::UnpackCell(o.etc), d.object_ColorHp[i]}); break;
+            case EID::TUNNEL_EXIT: exits.push_back({o.cell, sd::UnpackCell(o.etc), d.object_ColorHp[i]}); break;
+            case EID::RAIL: AddRailInfo({o.cell, {o.color, o.etc % 10 == 1, o.etc / 10, o.hp}}); break;
+            default:
+                if (!PlaceObject(o.cell, BlockInfo(o.id, o.Color(), o.hp, o.etc)))
+                    LogWarning("Editor: stage ", stageNumber_, ": object ", i, " at ", o.cell, " (", EnumName(o.id),
+                               ") has no free place and is dropped");
+        }
+    }
+    // Ends pair by the cells they name, whatever their order in the file.
+    std::vector<bool> taken(entrances.size(), false);
+    for (const End& exit : exits) {
+        size_t match = entrances.size();
+        for (size_t e = 0; e < entrances.size() && match == entrances.size(); ++e)
+            if (!taken[e] && entrances[e].cell == exit.partner && entrances[e].partner == exit.cell) match = e;
+        if (match == entrances.size()) {
+            LogWarning("Editor: stage ", stageNumber_, ": tunnel exit at ", exit.cell, " has no entrance; dropped");
+            continue;
+        }
+        taken[match] = true;
+        tunnelEntrances.push_back({entrances[match].cell, exit.cell, entrances[match].colorHp});
+        tunnelExits.push_back({exit.cell, entrances[match].cell, exit.colorHp});
+    }
+    for (size_t e = 0; e < entrances.size(); ++e)
+        if (!taken[e]) {
+            LogWarning("Editor: stage ", stageNumber_, ": tunnel entrance at ", entrances[e].cell,
+                       " has no exit; kept, but not written until it has one");
+            tunnelEntrances.push_back({entrances[e].cell, std::nullopt, entrances[e].colorHp});
+        }
+}
+
+bool MapEditor::PlaceObject(Vector2Int cell, BlockInfo info) {
+    if (!OnGrid(cell)) return false;
+    info = Packable(info);
+    if (IsBigObject(info.ID)) {
+        for (const auto& [at, big] : bigObjMatrixDictionary)
+            if (at == cell) return false;  // the first object at a left-top cell stays
+        bigObjMatrixDictionary.push_back({cell, info});
+        return true;
+    }
+    return GetTile(cell)->InputBlock(LayerOf(info.ID), info);
+}
+
+void MapEditor::AddBarricadeData(Vector2Int cell, int etc) {
+    (etc == 0 ? barricadesHorizontal : barricadesVertical).push_back(cell);
+}
+
+bool MapEditor::AddTunnelInfo(Vector2Int cell, bool isEntrance, std::optional<int> colorHp) {
+    if (isEntrance) {
+        tunnelEntrances.push_back({cell, std::nullopt, colorHp.value_or(kEntranceColorHp)});
+        return true;
+    }
+    for (Tunnel& entrance : tunnelEntrances)
+        if (!entrance.OppenentTunnel) {
+            entrance.OppenentTunnel = cell;
+            tunnelExits.push_back({cell, entrance.Matrix, colorHp.value_or(kExitColorHp)});
+            return true;
+        }
+    return false;
+}
+
+void MapEditor::AddRailInfo(const RailOnMatrix& piece) {
+    for (const RailOnMatrix& listed : railOnMatrices)
+        if (SameRail(listed, piece)) return;
+    railOnMatrices.push_back(piece);
+}
+
+void MapEditor::SetMapSize() {
+    const std::vector<int> screens = panel.GetMultiMap();
+    int b = 0, a = 0;
+    for (int s : screens) {
+        b = std::max(b, s / 10);
+        a = std::max(a, s % 10);
+    }
+    mapSize = {b + 1, a + 1};
+    isMultiMap = sd::PackMapSize(mapSize.x, mapSize.y) != 11;
+}
+
+void MapEditor::ClearMultiMap(Vector2Int screen) {
+    for (int row = screen.y * sd::kScreenCells; row < (screen.y + 1) * sd::kScreenCells; ++row)
+        for (int column = screen.x * sd::kScreenCells; column < (screen.x + 1) * sd::kScreenCells; ++column)
+            if (EditTile* tile = GetTile({column, row})) {
+                tile->Clear();
+                tile->SetTileKind(ETileKind::VOID);
+                tile->SetDropDirection(EDirection::DOWN);
+            }
+}
+
+StageMapData MapEditor::Write() const {
+    StageMapData d;
+    d.stageNum = stageNumber_;
+    d.moveCount = panel.GetMoveCount();
+    d.mapSize = sd::PackMapSize(mapSize.x, mapSize.y);
+    for (const StageBlockInfo& row : panel.GetStageBlock_Debug())
+        d.basicBlocks.push_back(sd::PackKind(row._isPersent, row.blockInfo.ID, row.blockInfo.color));
+    d.multimapOrder = panel.GetMultiMap();
+    // Always from the model, whichever screen is on display.
+    const int columns = sd::Columns(d.mapSize), rows = sd::Rows(d.mapSize);
+    d.tiles.resize(size_t(columns * rows));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const EditTile* tile = GetTile({column, row});
+            d.tiles[size_t(sd::TileIndex(column, row, d.mapSize))] = sd::PackTile(tile->TileKind(), tile->DropDirection());
+        }
+    for (const MissionInfo& m : panel.GetMissions()) d.missions.push_back(sd::PackKind(m.MissionCount, m.eID, m.eColor));
+    if (d.missions.empty()) d.missions.push_back(sd::kNoMission);  // how stage files say "no mission"
+    WriteObjects(d);
+    return d;
+}
+
+void MapEditor::WriteObjects(StageMapData& d) const {
+    auto add = [&](Vector2Int cell, int etcId, int colorHp) {
+        d.object_XY.push_back(sd::PackCell(cell));
+        d.object_EtcID.push_back(etcId);
+        d.object_ColorHp.push_back(colorHp);
+    };
+    auto addInfo = [&](Vector2Int cell, const BlockInfo& b) {
+        add(cell, sd::PackEtcId(b.ETC, b.ID), sd::PackColorHp(b.color, b.HP));
+    };
+    for (const EditTile& tile : tileDictionary)
+        for (const auto& [layer, info] : tile.GetObjectDictionary()) addInfo(tile.Matrix(), info);
+    for (const auto& [cell, info] : bigObjMatrixDictionary) addInfo(cell, info);
+    for (Vector2Int cell : barricadesHorizontal) add(cell, sd::PackEtcId(0, EID::BARRICADE), kBarricadeColorHp);
+    for (Vector2Int cell : barricadesVertical) add(cell, sd::PackEtcId(1, EID::BARRICADE), kBarricadeColorHp);
+    for (const Tunnel& exit : tunnelExits) {
+        const Vector2Int entrance = *exit.OppenentTunnel;
+        const auto partner = std::find_if(tunnelEntrances.begin(), tunnelEntrances.end(), [&](const Tunnel& t) {
+            return t.Matrix == entrance && t.OppenentTunnel == exit.Matrix;
+        });
+        add(exit.Matrix, sd::PackEtcId(sd::PackCell(entrance), EID::TUNNEL_EXIT), exit.colorHp);
+        add(entrance, sd::PackEtcId(sd::PackCell(exit.Matrix), EID::TUNNEL_ENTRANCE),
+            partner != tunnelEntrances.end() ? partner->colorHp : kEntranceColorHp);
+    }
+    for (const RailOnMatrix& r : railOnMatrices)
+        add(r.matrix, sd::PackEtcId(sd::PackRailEtc(r.property.order, r.property.isRemove), EID::RAIL),
+            sd::PackColorHp(r.property.power, r.property.railKind));
+}
+
+bool MapEditor::ApplyData() {
+    SetMapSize();
+    const StageMapData written = Write();
+    StageMapData checked = written;
+    const std::string source = "Editor: stage " + std::to_string(stageNumber_);
+    if (!ValidateStageMapData(checked, source) || !SameRecord(checked, written)) {
+        LogError(source, " was not applied: the game could not read it as it stands (see the lines above)");
+        return false;
+    }
+    MapEditor readBack;
+    if (!readBack.ReadRecord(written, stageNumber_) || !SameRecord(readBack.Write(), written)) {
+        LogError(source, " was not applied: it would not read back as it stands");
+        return false;
+    }
+    DataContainer& data = *DataContainer::GetInstance();
+    if (!preMapdata) preMapdata = data.GetMapDataOrNULL(stageNumber_);
+    *preMapdata = written;
+    data.SetEditMapData(preMapdata);
+    return true;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The stage editor's model of one stage: 27 x 27 cells (three by three screens of nine), the multi-cell
+// objects by their left-top cell, barricades, tunnels and rail pieces, and the list panels' values; read
+// from a stage record and written back into it.
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/RailOnMatrix.h"
+#include "core/StageMapData.h"
+#include "editor/EditTile.h"
+#include "editor/EditorStagePanel.h"
+
+// One tunnel end; an entrance and its exit name each other's cell.
+struct Tunnel {
+    engine::Vector2Int Matrix;
+    std::optional<engine::Vector2Int> OppenentTunnel;
+    int colorHp = 0;  // written back as read; ends placed in the editor take the standard value
+};
+
+class MapEditor {
+public:
+    static constexpr int kGridCells = 27;
+    static constexpr int kEntranceColorHp = 1;
+    static constexpr int kExitColorHp = 601;
+    static constexpr int kBarricadeColorHp = 601;
+
+    MapEditor();
+
+    // Reads stage stageNumber (the base stage's content when isBaseData) into the model and the panel. The
+    // record is checked as the game's reader checks it; an unsound record leaves the model empty (false).
+    bool MapSetting(int stageNumber, bool isBaseData = false);
+    // Reads a record that is not the data container's (a file opened by hand, a check of a write).
+    bool ReadRecord(const StageMapData& record, int stageNumber);
+    // Writes the model and panel into the stage's own record and makes it the edit stage. Refused (false,
+    // logged, record untouched) when the result would be unsound or would not read back as it stands.
+    bool ApplyData();
+    // The record the model and panel make now, unchecked.
+    StageMapData Write() const;
+
+    void HardClear();
+    void ClearMultiMap(engine::Vector2Int screen);
+    void SetMapSize();
+
+    // ---- putting objects into the model ----
+    // Into the cell's layer (the kind's layer) or, for a multi-cell kind, at its left-top cell; false when
+    // that place is taken or off the grid.
+    bool PlaceObject(engine::Vector2Int cell, BlockInfo info);
+    void AddBarricadeData(engine::Vector2Int cell, int etc);
+    // An entrance is listed alone; an exit pairs with the first entrance without a partner, false when none.
+    bool AddTunnelInfo(engine::Vector2Int cell, bool isEntrance, std::optional<int> colorHp = std::nullopt);
+    void AddRailInfo(const RailOnMatrix& piece);
+
+    static EDepth LayerOf(EID kind);
+    static bool IsBigObject(EID kind);
+
+    EditTile* GetTile(engine::Vector2Int cell);
+    const EditTile* GetTile(engine::Vector2Int cell) const;
+    const std::vector<std::pair<engine::Vector2Int, BlockInfo>>& BigObjects() const { return bigObjMatrixDictionary; }
+    const std::vector<engine::Vector2Int>& BarricadesHorizontal() const { return barricadesHorizontal; }
+    const std::vector<engine::Vector2Int>& BarricadesVertical() const { return barricadesVertical; }
+    const std::vector<Tunnel>& TunnelEntrances() const { return tunnelEntrances; }
+    const std::vector<Tunnel>& TunnelExits() const { return tunnelExits; }
+    const std::vector<RailOnMatrix>& RailPieces() const { return railOnMatrices; }
+    engine::Vector2Int MapSize() const { return mapSize; }
+    engine::Vector2Int PreMap() const { return preMap; }
+    bool IsMultiMap() const { return isMultiMap; }
+    int StageNumber() const { return stageNumber_; }
+    EditorStagePanel& Panel() { return panel; }
+    const EditorStagePanel& Panel() const { return panel; }
+
+private:
+    void ReadHeader(const StageMapData& d);
+    void ReadObjects(const StageMapData& d);
+    void WriteObjects(StageMapData& d) const;
+    bool OnGrid(engine::Vector2Int cell) const;
+
+    std::array<EditTile, kGridCells * kGridCells> tileDictionary;  // row by row
+    std::vector<std::pair<engine::Vector2Int, BlockInfo>> bigObjMatrixDictionary;  // in placing order
+    std::vector<engine::Vector2Int> barricadesHorizontal, barricadesVertical;
+    std::vector<Tunnel> tunnelEntrances, tunnelExits;
+    std::vector<RailOnMatrix> railOnMatrices;
+    EditorStagePanel panel;
+    engine::Vector2Int preMap{0, 0};
+    engine::Vector2Int mapSize{1, 1};
+    bool isMultiMap = false;
+    int stageNumber_ = 0;
+    StageMapData* preMapdata = nullptr;  // the stage's own record in the data container
+};

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "EditorWorld.h"
+#include "core/StageMapData.h"
+#include "editor/MapEditor.h"
+#include "platform/core/Log.h"
+
+using engine::LogCapture;
+using engine::Vector2Int;
+namespace sd = stagedata;
+
+namespace {
+
+// One screen of NORMAL cells falling down, four colours, one mission.
+StageMapData OneScreen(int stageNum = 5) {
+    StageMapData d;
+    d.stageNum = stageNum;
+    d.moveCount = 20;
+    d.mapSize = 11;
+    d.basicBlocks = {sd::PackKind(25, EID::NORMAL, EColor::RED), sd::PackKind(25, EID::NORMAL, EColor::YELLOW),
+                     sd::PackKind(25, EID::NORMAL, EColor::GREEN), sd::PackKind(25, EID::NORMAL, EColor::BLUE)};
+    d.multimapOrder = {0};
+    d.tiles.assign(81, sd::PackTile(ETileKind::NORMAL, EDirection::DOWN));
+    d.missions = {sd::PackKind(10, EID::NORMAL, EColor::RED)};
+    return d;
+}
+
+using Object = std::tuple<int, int, int>;
+std::vector<Object> ObjectsOf(const StageMapData& d) {
+    std::vector<Object> out;
+    for (size_t i = 0; i < d.object_XY.size(); ++i) out.emplace_back(d.object_XY[i], d.object_EtcID[i], d.object_ColorHp[i]);
+    return out;
+}
+
+class MapEditorTest : public ::testing::Test {
+protected:
+    EditorWorld world;
+    MapEditor editor;
+};
+
+}  // namespace
+
+TEST_F(MapEditorTest, TunnelEndsPairByTheCellsTheyNameNotByTheirOrder) {
+    StageMapData d = OneScreen();
+    // Exits listed before their entrances and crosswise; one exit and one entrance without a partner.
+    sd::AddObject(d, {2, 5}, EID::TUNNEL_EXIT, sd::PackCell(2, 1), ToInt(EColor::NONE), 1);
+    sd::AddObject(d, {1, 5}, EID::TUNNEL_EXIT, sd::PackCell(1, 1), ToInt(EColor::NONE), 1);
+    sd::AddObject(d, {1, 1}, EID::TUNNEL_ENTRANCE, sd::PackCell(1, 5), ToInt(EColor::YELLOW), 1);
+    sd::AddObject(d, {2, 1}, EID::TUNNEL_ENTRANCE, sd::PackCell(2, 5), ToInt(EColor::YELLOW), 1);
+    sd::AddObject(d, {3, 5}, EID::TUNNEL_EXIT, sd::PackCell(3, 1), ToInt(EColor::NONE), 1);
+    sd::AddObject(d, {4, 1}, EID::TUNNEL_ENTRANCE, sd::PackCell(4, 5), ToInt(EColor::YELLOW), 1);
+    LogCapture log;
+    ASSERT_TRUE(editor.ReadRecord(d, 5));
+
+    ASSERT_EQ(editor.TunnelExits().size(), 2u);
+    for (const Tunnel& exit : editor.TunnelExits()) EXPECT_EQ(*exit.OppenentTunnel, (Vector2Int{exit.Matrix.x, 1}));
+    EXPECT_EQ(editor.TunnelEntrances().size(), 3u);  // the lone entrance stays in the model
+    EXPECT_TRUE(log.Contains("tunnel exit at (3, 5) has no entrance"));
+
+    // Written as pairs, exit first, with the entrance's colour as read; the lone entrance is not written.
+    const std::vector<Object> expected = {
+        {sd::PackCell(2, 5), sd::PackEtcId(sd::PackCell(2, 1), EID::TUNNEL_EXIT), 601},
+        {sd::PackCell(2, 1), sd::PackEtcId(sd::PackCell(2, 5), EID::TUNNEL_ENTRANCE), 101},
+        {sd::PackCell(1, 5), sd::PackEtcId(sd::PackCell(1, 1), EID::TUNNEL_EXIT), 601},
+        {sd::PackCell(1, 1), sd::PackEtcId(sd::PackCell(1, 5), EID::TUNNEL_ENTRANCE), 101},
+    };
+    EXPECT_EQ(ObjectsOf(editor.Write()), expected);
+}
+
+TEST_F(MapEditorTest, RailsBarricadesAndLayersReadAsTheGameMeansThem) {
+    StageMapData d = OneScreen();
+    d.object_XY = {404, 404, 303, 304, 101, 101, 101, 202, 202};
+    d.object_EtcID = {21037, 21037, 33, 1033, ToInt(EID::ICE), ToInt(EID::ICE), ToInt(EID::OAK), ToInt(EID::GEAR),
+                      ToInt(EID::GEAR)};
+    d.object_ColorHp = {305, 305, 601, 601, 601, 602, 603, 601, 602};
+    LogCapture log;
+    ASSERT_TRUE(editor.ReadRecord(d, 5));
+
+    ASSERT_EQ(editor.RailPieces().size(), 1u);  // the same piece twice is one piece
+    const RailProperty rail = editor.RailPieces()[0].property;
+    EXPECT_EQ(std::tie(rail.order, rail.isRemove, rail.power, rail.railKind), std::make_tuple(2, true, 3, 5));
+    EXPECT_EQ(editor.BarricadesHorizontal(), std::vector<Vector2Int>{Vector2Int(3, 3)});
+    EXPECT_EQ(editor.BarricadesVertical(), std::vector<Vector2Int>{Vector2Int(3, 4)});
+
+    // A second object on a taken layer is dropped; another layer of the same cell takes its own object.
+    const EditTile& cell = *editor.GetTile({1, 1});
+    EXPECT_EQ(cell.GetObjectOrNull(MapEditor::LayerOf(EID::ICE))->HP, 1);
+    EXPECT_NE(MapEditor::LayerOf(EID::ICE), MapEditor::LayerOf(EID::OAK));
+    EXPECT_TRUE(cell.IsExistBlock(MapEditor::LayerOf(EID::OAK)));
+    EXPECT_EQ(log.Count("has no free place"), 2u);  // the second ice and the second gear
+    ASSERT_EQ(editor.BigObjects().size(), 1u);
+    EXPECT_EQ(editor.BigObjects()[0].second.HP, 1);  // the first big object at a left-top cell stays
+
+    const StageMapData out = editor.Write();
+    EXPECT_EQ(out.object_XY.size(), 6u);
+    EXPECT_TRUE(editor.ApplyData());
+}
+
+TEST_F(MapEditorTest, BasicBlocksStayAsReadUntilTheAuthorChangesThem) {
+    StageMapData d = OneScreen();
+    d.basicBlocks = {sd::PackKind(30, EID::NORMAL, EColor::RED), sd::PackKind(27, EID::NORMAL, EColor::YELLOW),
+                     sd::PackKind(23, EID::NORMAL, EColor::GREEN), sd::PackKind(20, EID::NORMAL, EColor::BLUE)};
+    ASSERT_TRUE(editor.ReadRecord(d, 5));
+    EditorStagePanel& panel = editor.Panel();
+    EXPECT_EQ(panel.GetBlockCount(), 4);
+    panel.SetBlockCount(4);  // typing the same count again is no change
+    EXPECT_EQ(editor.Write().basicBlocks, d.basicBlocks);
+
+    panel.SetStageBlock(EID::OAK, EColor::NONE, 1, 30, 0);
+    panel.SetStageBlockPercent(EID::OAK, 30);
+    panel.SetStageBlock(EID::GIFTBOX, EColor::NONE, 1, 20, 0);
+    EXPECT_EQ(panel.GetStageBlocks()[0]._isPersent, 50);  // NORMAL takes what the others leave
+    const std::vector<int> spread = {sd::PackKind(12, EID::NORMAL, EColor::RED), sd::PackKind(12, EID::NORMAL, EColor::YELLOW),
+                                     sd::PackKind(12, EID::NORMAL, EColor::GREEN), sd::PackKind(12, EID::NORMAL, EColor::BLUE),
+                                     sd::PackKind(30, EID::OAK, EColor::NONE), sd::PackKind(20, EID::GIFTBOX, EColor::NONE)};
+    EXPECT_EQ(editor.Write().basicBlocks, spread);
+
+    panel.SetStageBlockPercent(EID::GIFTBOX, 30);
+    EXPECT_EQ(panel.GetStageBlocks()[0]._isPersent, 40);
+    panel.SetStageBlockPercent(EID::OAK, 80);
+    EXPECT_TRUE(panel.PercentagesOverflow());
+    EXPECT_EQ(panel.GetStageBlocks()[0]._isPersent, 40);  // and keeps its last value
+
+    panel.SetBlockCount(0);
+    EXPECT_EQ(editor.Write().basicBlocks,
+              (std::vector<int>{sd::PackKind(80, EID::OAK, EColor::NONE), sd::PackKind(30, EID::GIFTBOX, EColor::NONE)}));
+}
+
+TEST_F(MapEditorTest, PanelValuesClampToWhatTheFileCanPack) {
+    ASSERT_TRUE(editor.ReadRecord(OneScreen(), 5));
+    EditorStagePanel& panel = editor.Panel();
+    panel.SetMoveCount(123456);
+    panel.SetBlockCount(9);
+    panel.SetMission(EID::JAM, EColor::RED, 1000000);
+    ASSERT_TRUE(editor.PlaceObject({0, 0}, BlockInfo(EID::ICE, EColor::NONE, 250, -3)));
+
+    const StageMapData out = editor.Write();
+    EXPECT_EQ(out.moveCount, EditorStagePanel::kMaxMoveCount);
+    EXPECT_EQ(out.basicBlocks.size(), 6u);
+    EXPECT_EQ(out.missions.back(), sd::PackKind(EditorStagePanel::kMaxMissionCount, EID::JAM, EColor::NONE));
+    EXPECT_EQ(ObjectsOf(out).front(), (Object{0, ToInt(EID::ICE), sd::PackColorHp(EColor::NONE, 99)}));
+}
+
+TEST_F(MapEditorTest, ScreensSwitchedOnInThePanelSetTheStageSize) {
+    ASSERT_TRUE(editor.MapSetting(900));
+    EditorStagePanel& panel = editor.Panel();
+    for (int s : panel.GetMultiMap()) panel.SwitchScreenOff({s / 10, s % 10});
+    struct Case {
+        std::vector<int> screens;
+        int mapSize;
+        size_t cells;
+    };
+    for (const Case& c : {Case{{0, 10}, 21, 162}, Case{{11}, 22, 324}, Case{{0}, 11, 81}}) {
+        for (int s : panel.GetMultiMap()) panel.SwitchScreenOff({s / 10, s % 10});
+        for (size_t k = 0; k < c.screens.size(); ++k) panel.SetMultiMapSetting(c.screens[k], int(k) + 1);
+        ASSERT_TRUE(editor.ApplyData()) << c.mapSize;
+        const StageMapData& record = *world.data->GetMapDataOrNULL(900);
+        EXPECT_EQ(record.mapSize, c.mapSize);
+        EXPECT_EQ(record.tiles.size(), c.cells);
+        EXPECT_EQ(record.multimapOrder, c.screens);
+    }
+}
+
+TEST_F(MapEditorTest, AModelThatWouldNotReadBackIsRefusedAndTheRecordKept) {
+    ASSERT_TRUE(editor.MapSetting(900));
+    const StageMapData before = *world.data->GetMapDataOrNULL(900);
+    for (int s : editor.Panel().GetMultiMap()) editor.Panel().SwitchScreenOff({s / 10, s % 10});
+    editor.Panel().SetMoveCount(7);
+    LogCapture log;
+    EXPECT_FALSE(editor.ApplyData());
+    EXPECT_TRUE(log.Contains("stage 900 was not applied"));
+    EXPECT_EQ(world.data->GetMapDataOrNULL(900)->moveCount, before.moveCount);
+    EXPECT_EQ(world.data->GetMapDataOrNULL(900)->multimapOrder, before.multimapOrder);
+}
+
+TEST_F(MapEditorTest, AnUnsoundRecordIsNotReadAndLeavesTheModelEmpty) {
+    StageMapData d = OneScreen();
+    d.multimapOrder.clear();
+    LogCapture log;
+    EXPECT_FALSE(editor.ReadRecord(d, 5));
+    EXPECT_TRUE(log.Contains("multimapOrder"));
+    EXPECT_EQ(editor.GetTile({0, 0})->TileKind(), ETileKind::VOID);
+    EXPECT_TRUE(editor.Panel().GetMissions().empty());
+}
+
+TEST_F(MapEditorTest, EachNewStageKeepsItsOwnEdits) {
+    for (const auto& [stage, moves] : {std::pair{800, 11}, std::pair{801, 22}}) {
+        ASSERT_TRUE(editor.MapSetting(stage));
+        editor.Panel().SetMoveCount(moves);
+        editor.Panel().SetMission(EID::JAM, EColor::NONE, moves);
+        ASSERT_TRUE(editor.ApplyData());
+        EXPECT_EQ(world.data->GetMapDataOrNULL(DataContainer::kEditStage), world.data->GetMapDataOrNULL(stage));
+    }
+    for (const auto& [stage, moves] : {std::pair{800, 11}, std::pair{801, 22}}) {
+        MapEditor again;
+        ASSERT_TRUE(again.MapSetting(stage));
+        EXPECT_EQ(again.Panel().GetMoveCount(), moves);
+        const std::vector<MissionInfo>& missions = again.Panel().GetMissions();
+        const auto jam = std::find_if(missions.begin(), missions.end(), [](const MissionInfo& m) { return m.eID == EID::JAM; });
+        ASSERT_NE(jam, missions.end());
+        EXPECT_EQ(jam->MissionCount, moves);
+        EXPECT_EQ(again.Write().stageNum, stage);
+    }
+    EXPECT_NE(world.data->GetMapDataOrNULL(DataContainer::kBaseStage)->moveCount, 11);
+}
