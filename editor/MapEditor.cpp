@@ -210,6 +210,69 @@ void MapEditor::AddRailInfo(const RailOnMatrix& piece) {
     railOnMatrices.push_back(piece);
 }
 
+bool MapEditor::CheckTunnelExist(Vector2Int cell, bool isEntrance) const {
+    const std::vector<Tunnel>& ends = isEntrance ? tunnelEntrances : tunnelExits;
+    return std::any_of(ends.begin(), ends.end(), [&](const Tunnel& t) { return t.Matrix == cell; });
+}
+
+void MapEditor::RemoveTunnelInfo(Vector2Int cell, bool isEntrance) {
+    std::vector<Tunnel>& own = isEntrance ? tunnelEntrances : tunnelExits;
+    std::vector<Tunnel>& other = isEntrance ? tunnelExits : tunnelEntrances;
+    const auto it = std::find_if(own.begin(), own.end(), [&](const Tunnel& t) { return t.Matrix == cell; });
+    if (it == own.end()) return;
+    const std::optional<Vector2Int> partner = it->OppenentTunnel;
+    own.erase(it);
+    if (!partner) return;
+    const auto mate = std::find_if(other.begin(), other.end(),
+                                   [&](const Tunnel& t) { return t.Matrix == *partner && t.OppenentTunnel == cell; });
+    if (mate != other.end()) other.erase(mate);
+}
+
+void MapEditor::TouchTunnel(Vector2Int cell, bool isEntrance) {
+    if (!OnGrid(cell)) return;
+    if (CheckTunnelExist(cell, isEntrance))
+        RemoveTunnelInfo(cell, isEntrance);
+    else if (!AddTunnelInfo(cell, isEntrance))
+        LogWarning("Editor: no tunnel entrance waits for an exit at ", cell);
+}
+
+bool MapEditor::CheckRailExist(Vector2Int cell, int order) const {
+    return std::any_of(railOnMatrices.begin(), railOnMatrices.end(), [&](const RailOnMatrix& r) {
+        return r.matrix == cell && (order == -1 || r.property.order == order);
+    });
+}
+
+void MapEditor::RemoveRailInfo(const RailOnMatrix& piece) {
+    const auto it = std::find_if(railOnMatrices.begin(), railOnMatrices.end(), [&](const RailOnMatrix& r) {
+        return r.matrix == piece.matrix && r.property.order == piece.property.order;
+    });
+    if (it != railOnMatrices.end()) railOnMatrices.erase(it);
+}
+
+void MapEditor::RemoveRailOnTile(Vector2Int cell) {
+    std::erase_if(railOnMatrices, [&](const RailOnMatrix& r) { return r.matrix == cell; });
+}
+
+void MapEditor::TouchRail(Vector2Int cell, const RailProperty& tool) {
+    if (tool.order == -1 || !OnGrid(cell)) return;
+    if (tool.railKind == 0) {
+        RemoveRailOnTile(cell);
+        return;
+    }
+    if (GetTile(cell)->IsExistBlock(EDepth::FLOOR)) return;
+    const RailOnMatrix piece{cell, tool};
+    if (CheckRailExist(cell, tool.order))
+        RemoveRailInfo(piece);
+    else
+        AddRailInfo(piece);
+}
+
+void MapEditor::RemoveAtMatrix(Vector2Int cell) {
+    RemoveTunnelInfo(cell, true);
+    RemoveTunnelInfo(cell, false);
+    RemoveRailOnTile(cell);
+}
+
 void MapEditor::SetMapSize() {
     const std::vector<int> screens = panel.GetMultiMap();
     int b = 0, a = 0;

@@ -53,6 +53,22 @@ public:
     bool AddTunnelInfo(engine::Vector2Int cell, bool isEntrance, std::optional<int> colorHp = std::nullopt);
     void AddRailInfo(const RailOnMatrix& piece);
 
+    // ---- tunnels and rails, as the painting tools change them ----
+    // Removes the end of that kind at the cell (with its partner) when there is one, else adds one.
+    void TouchTunnel(engine::Vector2Int cell, bool isEntrance);
+    bool CheckTunnelExist(engine::Vector2Int cell, bool isEntrance) const;
+    // Tunnel ends go in pairs: the end's partner goes with it.
+    void RemoveTunnelInfo(engine::Vector2Int cell, bool isEntrance);
+    // Order -1 does nothing, rail kind 0 erases the cell's pieces; otherwise, on a cell whose FLOOR layer is
+    // free, the tool's order is toggled there.
+    void TouchRail(engine::Vector2Int cell, const RailProperty& tool);
+    // Order -1: any piece at the cell.
+    bool CheckRailExist(engine::Vector2Int cell, int order) const;
+    void RemoveRailInfo(const RailOnMatrix& piece);
+    void RemoveRailOnTile(engine::Vector2Int cell);
+    // Empties a cell of tunnel ends (with their partners) and rail pieces.
+    void RemoveAtMatrix(engine::Vector2Int cell);
+
     static EDepth LayerOf(EID kind);
     static bool IsBigObject(EID kind);
 

@@ -208,3 +208,43 @@ TEST_F(MapEditorTest, EachNewStageKeepsItsOwnEdits) {
     }
     EXPECT_NE(world.data->GetMapDataOrNULL(DataContainer::kBaseStage)->moveCount, 11);
 }
+
+TEST_F(MapEditorTest, TunnelToolPairsEndsAndRemovesThemInPairs) {
+    ASSERT_TRUE(editor.ReadRecord(OneScreen(), 5));
+    LogCapture log;
+    editor.TouchTunnel({0, 6}, false);  // no entrance waits yet
+    EXPECT_TRUE(log.Contains("no tunnel entrance waits"));
+    editor.TouchTunnel({1, 1}, true);
+    editor.TouchTunnel({2, 1}, true);
+    editor.TouchTunnel({1, 6}, false);
+    editor.TouchTunnel({2, 6}, false);
+    ASSERT_EQ(editor.TunnelExits().size(), 2u);
+    EXPECT_EQ(*editor.TunnelExits()[1].OppenentTunnel, (Vector2Int{2, 1}));
+
+    editor.TouchTunnel({1, 6}, false);  // an exit touched again goes, and its entrance with it
+    EXPECT_FALSE(editor.CheckTunnelExist({1, 1}, true));
+    editor.RemoveAtMatrix({2, 1});
+    EXPECT_TRUE(editor.TunnelEntrances().empty());
+    EXPECT_TRUE(editor.TunnelExits().empty());
+    EXPECT_TRUE(editor.Write().object_XY.empty());
+}
+
+TEST_F(MapEditorTest, RailToolTogglesOneOrderPerCellAndTheEraserTakesThemAll) {
+    ASSERT_TRUE(editor.ReadRecord(OneScreen(), 5));
+    const RailProperty first{1, false, 1, 2}, second{2, true, 2, 3};
+    editor.TouchRail({3, 3}, first);
+    editor.TouchRail({3, 3}, second);  // another order shares the cell
+    editor.TouchRail({4, 3}, first);
+    editor.TouchRail({4, 3}, first);   // the same order again takes it off
+    editor.TouchRail({5, 3}, {1, false, -1, 2});
+    EXPECT_EQ(editor.RailPieces().size(), 2u);
+    EXPECT_FALSE(editor.CheckRailExist({4, 3}, -1));
+
+    ASSERT_EQ(MapEditor::LayerOf(EID::JAM), EDepth::FLOOR);
+    ASSERT_TRUE(editor.PlaceObject({7, 3}, BlockInfo(EID::JAM, EColor::NONE, 1, 0)));
+    editor.TouchRail({7, 3}, first);  // a cell with a floor object takes no rail
+    EXPECT_FALSE(editor.CheckRailExist({7, 3}, -1));
+
+    editor.TouchRail({3, 3}, {1, false, 1, 0});
+    EXPECT_TRUE(editor.RailPieces().empty());
+}
