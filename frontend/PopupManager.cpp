@@ -280,8 +280,6 @@ void PopupManager::SerchActiveMiniTutorials() {
     if (const int number = MiniTutorialOfStage(StageManager::StageNumber); number >= 0) OnClickMiniTutorial(number);
 }
 
-// The support mail is composed with the menus.
-void PopupManager::OnClickServiceCenter() { engine::Debug::Log("PopupManager: the support mail is not built yet"); }
 void PopupManager::OnClickMoreGame() { engine::Application::OpenURL(kMoreGameUrl); }
 void PopupManager::OnClickPrivacyPolicy() { engine::Application::OpenURL(kPrivacyPolicyUrl); }
 

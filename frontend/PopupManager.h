@@ -3,6 +3,7 @@
 // opening order, the last child being the top popup. It opens every popup, routes the back key and the
 // app pause to the top popup, and keeps the scene's gold labels.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/GoldLabel.h"
@@ -72,6 +73,10 @@ public:
     void OnClickMiniTutorial(int num);
     void SerchActiveMiniTutorials();
     void OnClickServiceCenter();
+    // The support mail: "mailto:" with the configured address, the subject and the device's details.
+    static std::string SupportMailLink();
+    // A URL form value with every space as "%20".
+    static std::string EscapeURL(std::string_view text);
     void OnClickMoreGame();
     void OnClickPrivacyPolicy();
     // A scene change through the tip screen: "MainScene" with 100 (a black fade) or "GameScene" with 0 (a

@@ -47,6 +47,7 @@
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/PopupScene.h"
 #include "scenes/SharedServices.h"
+#include "scenes/MenuPopups.h"
 
 namespace scenes {
 namespace {
@@ -571,6 +572,7 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     AddPool(s);
     AddCamera(s);
     AddPopupHost("Popup_GamePause");
+    AddPauseButton();
     // Turn gates of a stage left in the middle of a move must not reach this one.
     ObstacleLogic::ResetTurnGates();
     if (opener) {

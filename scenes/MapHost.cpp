@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/i18n/Localize.h"
-#include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Button.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/UiFactory.h"
 #include "scenes/FrontLook.h"
 #include "scenes/MapScene.h"
+#include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
 
 namespace scenes {
@@ -25,17 +25,6 @@ using namespace engine::ui;
 
 constexpr int kTitleCanvasOrder = 50;  // over the map, under the popups
 constexpr float kDim = 0.72f;
-
-// Until the map has its exit popup, the back key on the map ends the program.
-class QuitWithoutExitPopup : public Behaviour {
-public:
-    Ptr<PopupManager> host;
-    void Update() override {
-        if (!Input::GetKeyDown(KeyCode::Escape) || !host || !host->BackKeyPop.empty() || host->TopPopup()) return;
-        Debug::Log("the map has no exit popup yet: the back key quits");
-        Application::Quit();
-    }
-};
 
 void RegisterTitleController() {
     if (AnimatorControllers::Has("IntroOverlay")) return;
@@ -117,7 +106,7 @@ void BuildTitle(PopupManager* host) {
 void AddMapHost(engine::ui::Canvas& mapCanvas) {
     (void)mapCanvas;
     PopupManager* host = AddPopupHost("Pop_GameExit");
-    host->gameObject()->AddComponent<QuitWithoutExitPopup>()->host = Ptr<PopupManager>(host);
+    AddMapMenuButton();
     BuildTitle(host);
 }
 

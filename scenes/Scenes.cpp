@@ -7,6 +7,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadScene.h"
 #include "scenes/MapScene.h"
+#include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
 #include "scenes/PresentationDemo.h"
 #include "scenes/RewardTemplates.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterRewardTemplates();
     RegisterPopupTemplates();
     RegisterPopupShowcases();
+    RegisterMenuPopups();
 }
 
 }  // namespace scenes

@@ -223,15 +223,6 @@ TEST(MapSceneTest, ThePlayButtonPlaysTheNextStageAndTheLastOnceAllAreCleared) {
     }
 }
 
-TEST(MapSceneTest, TheBackKeyQuitsWhileTheMapHasNoExitPopup) {
-    maptest::MapWorld w;
-    engine::Application::Reset();
-    w.harness.KeyDown(engine::KeyCode::Escape);
-    w.harness.KeyUp(engine::KeyCode::Escape);
-    EXPECT_TRUE(engine::Application::quitRequested());
-    engine::Application::Reset();
-}
-
 // The thumb hides four seconds after the last scroll and shows at the next; pressing its track scrolls
 // the map to that place.
 TEST(MapSceneTest, TheThumbFollowsTheScrollAndDrivesIt) {

@@ -15,6 +15,7 @@ import blocks  # noqa: E402
 import board  # noqa: E402
 import effects  # noqa: E402
 import frontend  # noqa: E402
+import menus  # noqa: E402
 import missions  # noqa: E402
 import obstacles  # noqa: E402
 import rewards  # noqa: E402
@@ -30,6 +31,7 @@ def collect():
     sprites += missions.sprites({s.name: s for s in sprites})
     sprites += frontend.sprites()
     sprites += rewards.sprites()
+    sprites += menus.sprites()
     names = set()
     for s in sprites:
         for n in [s.name] + s.aliases:
