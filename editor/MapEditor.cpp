@@ -81,10 +81,11 @@ bool MapEditor::MapSetting(int stageNumber, bool isBaseData) {
     DataContainer& data = *DataContainer::GetInstance();
     if (stageNumber >= 1 && stageNumber <= DataContainer::kStageCount) data.LoadMapData(stageNumber);
     // Every stage edits its own record, cached under its number; the base stage only lends its content.
-    preMapdata = data.GetMapDataOrNULL(stageNumber);
-    const StageMapData* source = isBaseData ? data.GetMapDataOrNULL(DataContainer::kBaseStage) : preMapdata;
+    StageMapData* own = data.GetMapDataOrNULL(stageNumber);
+    const StageMapData* source = isBaseData ? data.GetMapDataOrNULL(DataContainer::kBaseStage) : own;
     if (!source) return false;
     const bool ok = ReadRecord(*source, stageNumber);
+    preMapdata = own;
     if (ok) data.SetFirstMapData(*source);
     return ok;
 }
@@ -92,6 +93,7 @@ bool MapEditor::MapSetting(int stageNumber, bool isBaseData) {
 bool MapEditor::ReadRecord(const StageMapData& record, int stageNumber) {
     HardClear();
     stageNumber_ = stageNumber;
+    preMapdata = nullptr;  // applied into the data container's record of stageNumber
     StageMapData d = record;
     if (!ValidateStageMapData(d, "Editor: stage " + std::to_string(stageNumber))) {
         LogError("Editor: stage ", stageNumber, " is unsound and was not read; the model stays empty");
@@ -363,4 +365,10 @@ bool MapEditor::ApplyData() {
     *preMapdata = written;
     data.SetEditMapData(preMapdata);
     return true;
+}
+
+bool MapEditor::SaveData() {
+    if (!ApplyData()) return false;
+    if (panel.GetMissions().empty()) LogError("Mission Count Zero");
+    return DataContainer::GetInstance()->SaveMapData(*preMapdata);
 }

@@ -32,11 +32,15 @@ public:
     // Reads stage stageNumber (the base stage's content when isBaseData) into the model and the panel. The
     // record is checked as the game's reader checks it; an unsound record leaves the model empty (false).
     bool MapSetting(int stageNumber, bool isBaseData = false);
-    // Reads a record that is not the data container's (a file opened by hand, a check of a write).
+    // Reads a record that is not the data container's (a file opened by hand, a check of a write); applying
+    // it writes into the container's record of stageNumber.
     bool ReadRecord(const StageMapData& record, int stageNumber);
     // Writes the model and panel into the stage's own record and makes it the edit stage. Refused (false,
     // logged, record untouched) when the result would be unsound or would not read back as it stands.
     bool ApplyData();
+    // ApplyData, then the stage file in the working directory (written whole or not at all); false, with
+    // a log line, when either step fails. A stage without missions is saved after an error line.
+    bool SaveData();
     // The record the model and panel make now, unchecked.
     StageMapData Write() const;
 

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes/PopupScene.h"
 
 namespace scenes {
 namespace {
@@ -296,6 +297,10 @@ void RegisterMenuPopups() {
     Templates::Register("Popup_GamePause", BuildPause);
     Templates::Register("Popup_TextLog", BuildTextLog);
     Templates::Register("Popup_LoadQuestion", BuildLoadQuestion);
+    RegisterShowcase("Showcase_Settings", [](PopupManager& h) { h.OnClickSetup(); }, "MainScene");
+    RegisterShowcase("Showcase_Language", [](PopupManager& h) { h.OnClickLanguage(); }, "MainScene");
+    RegisterShowcase("Showcase_Exit", [](PopupManager& h) { h.OnBackKey(); }, "MainScene");
+    RegisterShowcase("Showcase_Pause", [](PopupManager& h) { h.OnGamePause(); });
 }
 
 void AddMapMenuButton() { CornerButton("SettingsButton", "Menu_Settings", &PopupManager::OnClickSetup); }

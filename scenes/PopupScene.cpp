@@ -545,10 +545,12 @@ public:
     }
 };
 
-void RegisterShowcase(const std::string& name, std::function<void(PopupManager&)> open) {
-    engine::SceneManager::Register(name, [open] {
+}  // namespace
+
+void RegisterShowcase(const std::string& name, std::function<void(PopupManager&)> open, const std::string& base) {
+    engine::SceneManager::Register(name, [open, base] {
         if (StageManager::StageNumber <= 0) StageManager::StageNumber = 12;
-        if (const auto* stage = engine::SceneManager::FindBuilder(kGameScene)) (*stage)();
+        if (const auto* scene = engine::SceneManager::FindBuilder(base)) (*scene)();
         if (!PlayerData::GetInstance()) {
             GameObject* kept = GameObject::Create("ShowcasePlayer");
             engine::DontDestroyOnLoad(kept);
@@ -557,8 +559,6 @@ void RegisterShowcase(const std::string& name, std::function<void(PopupManager&)
         GameObject::Create("PopupShowcase")->AddComponent<PopupShowcase>()->open = open;
     });
 }
-
-}  // namespace
 
 void RegisterPopupShowcases() {
     RegisterShowcase("Showcase_Ceremony", [](PopupManager& h) { h.OnCongratulationClear(); });

@@ -1,6 +1,7 @@
 #pragma once
 // The popups of the scenes: their templates and animator controllers, the run-long template list and the
 // per-scene popup host.
+#include <functional>
 #include <string>
 
 class PopupList;
@@ -14,6 +15,9 @@ void RegisterPopupTemplates();
 // Scenes "Showcase_<popup>" (Ceremony, MissionClear, MissionFail, BuyMoves, BuyBooster, UseBooster,
 // MissionGuide): a stage with that popup opened over it, to look at.
 void RegisterPopupShowcases();
+// A scene named name: the base scene with a popup that open makes over it a moment after it starts.
+void RegisterShowcase(const std::string& name, std::function<void(PopupManager&)> open,
+                      const std::string& base = "GameScene");
 
 // Points every entry of the list at the template of the same name, when one is registered.
 void FillPopupList(PopupList& list);

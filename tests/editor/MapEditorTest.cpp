@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -8,7 +12,10 @@
 #include "EditorWorld.h"
 #include "core/StageMapData.h"
 #include "editor/MapEditor.h"
+#include "core/StageFile.h"
 #include "platform/core/Log.h"
+#include "platform/services/Json.h"
+#include "support/TempDir.h"
 
 using engine::LogCapture;
 using engine::Vector2Int;
@@ -35,6 +42,16 @@ std::vector<Object> ObjectsOf(const StageMapData& d) {
     std::vector<Object> out;
     for (size_t i = 0; i < d.object_XY.size(); ++i) out.emplace_back(d.object_XY[i], d.object_EtcID[i], d.object_ColorHp[i]);
     return out;
+}
+
+// The stage file saved in folder dir.
+std::optional<StageMapData> SavedStage(const std::filesystem::path& dir, int stage) {
+    std::ifstream in(dir / (std::string(stage < 10 ? "000" : "00") + std::to_string(stage) + ".json"));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto json = engine::json::Parse(text, "saved stage");
+    StageMapData d;
+    if (!json || !FromJson(*json, d, "saved stage")) return std::nullopt;
+    return d;
 }
 
 class MapEditorTest : public ::testing::Test {
@@ -247,4 +264,23 @@ TEST_F(MapEditorTest, RailToolTogglesOneOrderPerCellAndTheEraserTakesThemAll) {
 
     editor.TouchRail({3, 3}, {1, false, 1, 0});
     EXPECT_TRUE(editor.RailPieces().empty());
+}
+
+TEST_F(MapEditorTest, SavingWritesTheAppliedStageAndRefusesWhatWouldNotReadBack) {
+    testing_support::TempDir dir(true);
+    ASSERT_TRUE(editor.ReadRecord(OneScreen(), 5));
+    editor.Panel().SetMission(EID::NORMAL, EColor::RED, 0);
+    editor.Panel().SetMoveCount(31);
+    LogCapture log;
+    ASSERT_TRUE(editor.SaveData());
+    EXPECT_TRUE(log.Contains("Mission Count Zero"));
+    const std::optional<StageMapData> saved = SavedStage(dir.path(), 5);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->moveCount, 31);
+    EXPECT_EQ(saved->tiles, OneScreen().tiles);
+
+    for (int s : editor.Panel().GetMultiMap()) editor.Panel().SwitchScreenOff({s / 10, s % 10});
+    editor.Panel().SetMoveCount(44);
+    EXPECT_FALSE(editor.SaveData());
+    EXPECT_EQ(SavedStage(dir.path(), 5)->moveCount, 31);
 }
