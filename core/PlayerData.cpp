@@ -57,6 +57,11 @@ void PlayerData::SaveGameInt(std::string_view key, int value) {
         engine::Debug::LogError("PlayerData: could not store ", key);
 }
 
+PlayerData::Batch::~Batch() {
+    if (--data_.batchDepth_ == 0 && !engine::PlayerPrefs::Save())
+        engine::Debug::LogError("PlayerData: could not store a batch of values");
+}
+
 void PlayerData::LoadData() {
     _presentLevel = LoadGameInt("PresentLevel", 0);
     _gold = LoadGameInt("Gold", 0);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/Singleton.h"
+#include "platform/services/PlayerPrefs.h"
 
 struct LocalDate {
     int year = 0, month = 0, day = 0;
@@ -64,6 +65,20 @@ public:
     PQ_BOOL_PROPERTY(IsGpgsLogin, _isGpgsLogin, "IsGpgsLogin")
 #undef PQ_INT_PROPERTY
 #undef PQ_BOOL_PROPERTY
+
+    // Values set while a batch lives are stored together, in one write, when the outermost batch ends: a
+    // reward and the state that says it was paid reach the file at once or not at all.
+    class Batch {
+    public:
+        explicit Batch(PlayerData& data) : data_(data) { ++data_.batchDepth_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PlayerData& data_;
+        engine::PlayerPrefs::Batch prefs_;
+    };
 
     // Installs the integrity keys before anything is read or written.
     void Awake() override;

@@ -10,6 +10,7 @@
 #include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
 #include "scenes/PresentationDemo.h"
+#include "scenes/RewardTemplates.h"
 #include "scenes/SharedServices.h"
 #include "scenes/UiDemo.h"
 
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterLoadScene();
     RegisterMapScene();
     RegisterFrontPopups();
+    RegisterRewardTemplates();
     RegisterPopupTemplates();
     RegisterPopupShowcases();
     RegisterMenuPopups();

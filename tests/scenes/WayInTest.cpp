@@ -182,6 +182,9 @@ TEST(WayInTest, FromStartUpIntoAStageAndBackToTheMap) {
     auto titleGone = [] { return !engine::GameObject::Find("Title"); };
     ASSERT_TRUE(run.harness.RunUntil(titleGone, 120));
     EXPECT_FALSE(LoadingImageManager::_isGameStart);
+    // The first start of a day brings the weekly bonus, which pays and closes itself.
+    auto noPopup = [] { return PopupManager::Find() && !PopupManager::Find()->TopPopup(); };
+    ASSERT_TRUE(run.harness.RunUntil(noPopup, 600));
 
     StageButton* first = MapButton(1);
     ASSERT_NE(first, nullptr);

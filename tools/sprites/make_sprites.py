@@ -18,6 +18,7 @@ import frontend  # noqa: E402
 import menus  # noqa: E402
 import missions  # noqa: E402
 import obstacles  # noqa: E402
+import rewards  # noqa: E402
 
 OUT_DIR = os.path.join("resources", "Sprites")
 MANIFEST = os.path.join(OUT_DIR, "manifest.json")
@@ -29,6 +30,7 @@ def collect():
         sprites += module.sprites()
     sprites += missions.sprites({s.name: s for s in sprites})
     sprites += frontend.sprites()
+    sprites += rewards.sprites()
     sprites += menus.sprites()
     names = set()
     for s in sprites:
