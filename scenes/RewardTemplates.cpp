@@ -18,6 +18,7 @@
 #include "platform/ui/UiFactory.h"
 #include "rewards/GetCoinPopup.h"
 #include "rewards/CoinMoveController.h"
+#include "rewards/DailyBonusPopup.h"
 #include "rewards/UserGold.h"
 #include "rewards/WeeklyBonusPop.h"
 #include "rewards/WeeklyGetItem.h"
@@ -243,8 +244,9 @@ void BuildWeeklyBonus(GameObject& root) {
                                   Sprites::Get("Reward_DayCard"));
         card->rectTransform()->SetAnchoredPosition(CoverPlace(day));
         Transform* c = card->transform();
-        Label(c, "DayNumber", std::to_string(day + 1), 26, {60, 34}, {40, 62}, Color::white());
-        Term(c, "DayWord", "Reward_Day", 22, {100, 30}, {-42, 62}, Color::white())->alignment = TextAnchor::MiddleLeft;
+        Label(c, "DayNumber", std::to_string(day + 1), 26, {50, 34}, {30, 62}, Color::white())->alignment =
+            TextAnchor::MiddleLeft;
+        Term(c, "DayWord", "Reward_Day", 22, {90, 30}, {-22, 62}, Color::white())->alignment = TextAnchor::MiddleRight;
         const std::vector<RewardItem>& shown = last ? kLastDay : std::vector<RewardItem>{kWeekDays[day]};
         for (size_t k = 0; k < shown.size(); ++k) {
             const float x = (float(k) - float(shown.size() - 1) / 2) * 140;
@@ -285,12 +287,96 @@ void BuildWeeklyCoin(GameObject& root) {
     root.AddComponent<CoinMoveController>();
 }
 
+// ---- the daily gift ----------------------------------------------------------------------------------
+
+constexpr float kGiftClose = 1.2f;  // the coins fly first, then the popup goes
+
+void RegisterGiftControllers() {
+    AnimatorControllers::Register(
+        {.name = "Popup_DailyBonus",
+         .parameters = {Trigger("Off")},
+         .states = {{.name = "Open", .length = kOpen,
+                     .tracks = {Track::Scale("Panel", {{0, {0.5f, 0.5f, 1}}, {kOpen * 0.7f, {1.05f, 1.05f, 1}}, {kOpen, {1, 1, 1}}})}},
+                    {.name = "Shown", .loop = true, .length = 1},
+                    {.name = "Close", .length = kGiftClose,
+                     .tracks = {Track::Alpha("Dim", {{0, 0.7f}, {kGiftClose - kClose, 0.7f}, {kGiftClose, 0}}),
+                                Track::Scale("Panel", {{0, {1, 1, 1}}, {kGiftClose - kClose, {1, 1, 1}}, {kGiftClose, {0.2f, 0.2f, 1}}})},
+                     .hooks = {Hook<EventAnim>()}},
+                    {.name = "Gone", .loop = true, .length = 1}},
+         .transitions = {{.from = "Open", .to = "Shown", .hasExitTime = true},
+                         {.from = "Open", .to = "Close", .conditions = {If("Off")}},
+                         {.from = "Shown", .to = "Close", .conditions = {If("Off")}},
+                         {.from = "Close", .to = "Gone", .hasExitTime = true}}});
+    auto burst = [](const char* name, float spread) {
+        AnimatorState s{.name = name, .length = 0.9f};
+        for (int k = 0; k < kBurstCoins; ++k) {
+            const std::string coin = "Coin" + std::to_string(k);
+            s.tracks.push_back(Track::Active(coin, {{0, true}, {0.85f, false}}));
+            s.tracks.push_back(Track::Position(coin, {{0, {0, 0, 0}}, {0.3f, BurstPoint(k, spread)}, {0.85f, {0, 420, 0}}}));
+        }
+        return s;
+    };
+    AnimatorControllers::Register({.name = "DailyGiftCoins",
+                                   .parameters = {Trigger("Normal"), Trigger("Twice")},
+                                   .states = {{.name = "Wait", .loop = true, .length = 1}, burst("Normal", 1), burst("Twice", 1.6f),
+                                              {.name = "Done", .loop = true, .length = 1}},
+                                   .transitions = {{.from = "Wait", .to = "Normal", .conditions = {If("Normal")}},
+                                                   {.from = "Wait", .to = "Twice", .conditions = {If("Twice")}},
+                                                   {.from = "Normal", .to = "Done", .hasExitTime = true},
+                                                   {.from = "Twice", .to = "Done", .hasExitTime = true}}});
+}
+
+void GiftButton(Transform* parent, const char* name, const char* text, Vector2 at, DailyBonusPopup* pop,
+                void (DailyBonusPopup::*press)()) {
+    engine::ui::Button* b = CreateButton(parent, name, {280, 96}, text, Color::white(), 40);
+    b->gameObject()->GetComponent<Image>()->sprite = Sprites::Get("Reward_Button");
+    RectOf(b)->SetAnchoredPosition(at);
+    Text* label = b->transform()->GetChild(0)->gameObject()->GetComponent<Text>();
+    label->color = Color::white();
+    label->fontStyle = FontStyle::Bold;
+    Ptr<DailyBonusPopup> self(pop);
+    b->onClick.AddListener([self, press] {
+        if (!self) return;
+        self->OnButtonClick();
+        (self.get()->*press)();
+    });
+}
+
+void BuildDailyGift(GameObject& root) {
+    if (!Localization::HasTerm("Reward_Day")) Localization::LoadTable(kRewardTerms);
+    auto* rt = root.AddComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    auto* pop = root.AddComponent<DailyBonusPopup>();
+    CreateStretchedImage(root.transform(), "Dim", Color(0, 0, 0, 0.7f))->raycastTarget = true;
+    Image* panel = CreateImage(root.transform(), "Panel", {560, 620}, Color::white(), Sprites::Get("Reward_Panel"));
+    Transform* p = panel->transform();
+    Term(p, "Heading", "Reward_GiftTitle", 48, {480, 80}, {0, 255}, Color::white())
+        ->gameObject()->AddComponent<Outline>()->effectColor = front::kNight;
+    Image* coin = CreateImage(p, "Coin", {150, 150}, Color::white(), Sprites::Get("Reward_Coin"));
+    coin->rectTransform()->SetAnchoredPosition({0, 60});
+    Label(p, "Amount", std::to_string(DailyBonusPopup::kGift), 56, {300, 70}, {0, -60}, front::kWoodInk);
+    GiftButton(p, "Take", std::to_string(DailyBonusPopup::kGift).c_str(), {-135, -210}, pop, &DailyBonusPopup::OnClickDailyBonus);
+    GiftButton(p, "Twice", ("x2  " + std::to_string(DailyBonusPopup::kDoubleGift)).c_str(), {135, -210}, pop,
+               &DailyBonusPopup::OnCilckRewardDailyBonus);
+    GameObject* coins = CreateUiObject("Coins", root.transform());
+    for (int k = 0; k < kBurstCoins; ++k)
+        CreateImage(coins->transform(), "Coin" + std::to_string(k), {64, 64}, Color::white(), Sprites::Get("Reward_Coin"))
+            ->gameObject()->SetActive(false);
+    auto* coinAnimator = coins->AddComponent<Animator>();
+    coinAnimator->SetController("DailyGiftCoins");
+    pop->CoinAnimator = Ptr<Animator>(coinAnimator);
+    root.AddComponent<Animator>()->SetController("Popup_DailyBonus");
+}
+
 }  // namespace
 
 void RegisterRewardTemplates() {
     if (Templates::Has("GetCoin")) return;
     RegisterCoinController();
     RegisterWeeklyControllers();
+    RegisterGiftControllers();
+    Templates::Register("Popup_DailyBonus", BuildDailyGift);
     Templates::Register("GetCoin", BuildGetCoin);
     Templates::Register("Popup_WeeklyBonus", BuildWeeklyBonus);
     Templates::Register("WeeklyCoin", BuildWeeklyCoin);
