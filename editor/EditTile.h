@@ -3,22 +3,22 @@
 #include <map>
 #include <optional>
 
+#include "board/Tile.h"
 #include "core/BlockInfo.h"
 #include "core/Enums.h"
 #include "platform/math/Vector.h"
 
 class EditTile {
 public:
-    void Setting(engine::Vector2Int matrix, ETileKind kind, EDirection drop) {
-        matrix_ = matrix;
-        kind_ = kind;
-        drop_ = drop;
-    }
-    void SetTileKind(ETileKind kind) { kind_ = kind; }
-    void SetDropDirection(EDirection drop) { drop_ = drop; }
-    engine::Vector2Int Matrix() const { return matrix_; }
-    ETileKind TileKind() const { return kind_; }
-    EDirection DropDirection() const { return drop_; }
+    // A model cell starts as no cell at all until the stage says otherwise.
+    EditTile() { tile.Setting({}, ETileKind::VOID, EDirection::DOWN); }
+
+    void Setting(engine::Vector2Int matrix, ETileKind kind, EDirection drop) { tile.Setting(matrix, kind, drop); }
+    void SetTileKind(ETileKind kind) { tile.SetTileKind(kind); }
+    void SetDropDirection(EDirection drop) { tile.SetDropDirection(drop); }
+    engine::Vector2Int Matrix() const { return tile.Matrix(); }
+    ETileKind TileKind() const { return tile.TileKind(); }
+    EDirection DropDirection() const { return tile.DropDirection(); }
 
     bool IsExistBlock(EDepth layer) const { return blockDictionary.count(layer) != 0; }
     const BlockInfo* GetObjectOrNull(EDepth layer) const {
@@ -42,7 +42,5 @@ public:
 
 private:
     std::map<EDepth, BlockInfo> blockDictionary;
-    engine::Vector2Int matrix_;
-    ETileKind kind_ = ETileKind::VOID;
-    EDirection drop_ = EDirection::DOWN;
+    Tile tile;  // the same cell record the board uses
 };
