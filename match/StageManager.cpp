@@ -4,6 +4,7 @@
 
 #include "board/TileManager.h"
 #include "core/DataContainer.h"
+#include "match/GameUI.h"
 
 void StageManager::Init() {
     stageInfo = StageInfo{};
@@ -22,6 +23,18 @@ void StageManager::Init() {
                   EID::DROP_RELIC3,    EID::GIFTBOX,       EID::GLASS_COLOR,  EID::RELIC_IN_INVISIBLE_BOX,
                   EID::TABLET,         EID::TIMEBOMB_ICE,  EID::TIMEBOMB_LAVA, EID::TURN_BOX};
     WireStageEnd();
+}
+
+void StageManager::Clear() {
+    CollectAnimCount = 0;
+    StopAllCoroutines();
+    stageInfo = StageInfo{};
+    uiMissionCounts.clear();
+    VictoryPopupShow = false;
+    GameClear = false;
+    scoreLevel = 0;
+    stageFailNumber = 0;
+    if (auto* ui = GameUI::GetInstance()) ui->SetActiceFalse();
 }
 
 void StageManager::GameStart() {

@@ -2,6 +2,7 @@
 
 #include "scenes/BlastDemo.h"
 #include "scenes/BootScene.h"
+#include "scenes/EditorScene.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/FrontPopups.h"
 #include "scenes/GameScene.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterPopupTemplates();
     RegisterPopupShowcases();
     RegisterMenuPopups();
+    RegisterEditorScene();
 }
 
 }  // namespace scenes

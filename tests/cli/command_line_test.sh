@@ -31,6 +31,8 @@ expect 2 "0 is outside 1 to 10000000" -- "${run[@]}" --headless --screenshot-fra
 expect 2 "'abc' is not a whole number" -- "${run[@]}" --headless --stage abc
 expect 2 "702 is outside 1 to 701" -- "${run[@]}" --headless --stage 702
 expect 2 "excludes" -- "${run[@]}" --headless --screenshot "$tmp/x.png"
+expect 2 "702 is outside 1 to 701" -- "${run[@]}" --headless --editor --stage 702
+expect 2 "excludes" -- "${run[@]}" --headless --editor --stage 3 --auto
 
 # A resources folder that is missing or lacks what every run needs.
 expect 2 "no resources folder" -- "$bin" --data-dir "$tmp/data" --resources "$tmp/none" --headless --frames 1
@@ -54,10 +56,14 @@ if command -v xvfb-run >/dev/null; then
   expect 0 "screenshot written" -- env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "${run[@]}" --stage 1 \
     --screenshot "$tmp/shot.png" --screenshot-frame 3
   [ -s "$tmp/shot.png" ] || { echo "FAIL: no screenshot written"; failures=$((failures + 1)); }
+  expect 0 "screenshot written" -- env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "${run[@]}" --editor --stage 1 \
+    --screenshot "$tmp/editor.png" --screenshot-frame 3
 fi
 
-# A good run.
+# A good run; the editor opens on the stage asked for, or on the first.
 expect 0 "" -- "${run[@]}" --headless --frames 3
+expect 0 "Editor: stage 46" -- "${run[@]}" --headless --editor --stage 46 --frames 3
+expect 0 "Editor: stage 1," -- "${run[@]}" --headless --editor --frames 3
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures command-line checks failed"
