@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "board/SpecialTileItemList.h"
 #include "core/SpriteContainer.h"
 #include "editor/MapEditor.h"
 #include "match/StageManager.h"
@@ -243,6 +244,23 @@ void EditorToggleManager::RotateTablet(int direction) {
 void EditorToggleManager::SelectTablet(int kind) {
     tabletKind = kind;
     if (MapEditor* editor = Editor()) editor->SetObjectMode(EID::TABLET, EColor::NONE, tabletKind, tabletDirection);
+    Changed();
+}
+
+// ---- drop tables ----
+
+const std::vector<SpecialItemStatus>* EditorToggleManager::DropTable() const {
+    const auto* tables = SpecialTileItemList::GetInstance();
+    return tables && SelectObjectID == EID::SPECIAL_TILE ? tables->GetSpecialItems(EtcValue) : nullptr;
+}
+
+void EditorToggleManager::ChangeDropTablePercent(int entry, const std::string& text) {
+    auto* tables = SpecialTileItemList::GetInstance();
+    if (!tables || SelectObjectID != EID::SPECIAL_TILE || EtcValue < 0 || size_t(EtcValue) >= tables->specialItemLists.size())
+        return;
+    auto& entries = tables->specialItemLists[size_t(EtcValue)].specialItemStatuses;
+    if (entry < 0 || size_t(entry) >= entries.size()) return;
+    entries[size_t(entry)].persent = std::clamp(Number(text), 0, 100);
     Changed();
 }
 

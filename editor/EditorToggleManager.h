@@ -15,6 +15,7 @@ namespace engine {
 struct Sprite;
 }
 class SpriteContainer;
+struct SpecialItemStatus;
 
 class EditorToggleManager : public engine::Behaviour {
 public:
@@ -67,6 +68,11 @@ public:
     void SetRailRemove(bool remove);
     void RotateTablet(int direction);
     void SelectTablet(int kind);
+
+    // ---- the special cells' drop tables (scene data, changed in place for the rest of the scene) ----
+    // The entries of the table the chosen special cell names (its extra value), or null.
+    const std::vector<SpecialItemStatus>* DropTable() const;
+    void ChangeDropTablePercent(int entry, const std::string& text);
 
     // ---- list panels ----
     // A count of 0 removes the row; kinds without a mission icon are refused with a log line.

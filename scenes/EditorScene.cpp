@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "blocks/Tablet.h"
+#include "board/SpecialTileItemList.h"
 #include "core/DataContainer.h"
 #include "core/SpriteContainer.h"
 #include "editor/EditImageTile.h"
@@ -217,7 +218,10 @@ void BuildGrid(EditorParts& p, Transform* parent) {
         tile->SetCenter({80.f * float(k % 9 - 4), 80.f * float(4 - k / 9)});
         p.editor->editImageTiles[size_t(k)] = tile;
     }
+    ui::Text* hint = Label(parent, "Press and drag over cells to paint with the tool chosen on the left; paint the same object "
+                                   "again to take it away.", 340, 680, 600, 44, 14, kDimText, engine::TextAnchor::UpperLeft);
     p.editor->editUseObjects.emplace_back(frame->gameObject());
+    p.editor->editUseObjects.emplace_back(hint->gameObject());
 }
 
 // The bar along the top: the stage, moving between stages, applying, saving and test play.
@@ -372,13 +376,34 @@ void BuildTools(EditorParts& p, Transform* parent, SpriteContainer& sprites) {
     for (int d = 0; d < 4; ++d)
         tabletTurns.emplace_back(Button(tb, turns[d], 90 + float(d) * 50, 48, 46, 28, [t, d] { t->RotateTablet(d); }));
 
+    // The drop table of the chosen special cell: what its START cell drops, with each entry's chance.
+    ui::Image* dropTable = Box(at, "DropTablePanel", 8, y, 308, 230, kPanelEdge);
+    ui::Text* dropsTitle = Label(dropTable->transform(), "", 6, 2, 296, 20, 13, kDimText);
+    struct DropRow {
+        engine::Ptr<GameObject> root;
+        engine::Ptr<ui::Image> picture;
+        engine::Ptr<ui::Text> label;
+        engine::Ptr<ui::InputField> field;
+    };
+    auto dropRows = std::make_shared<std::vector<DropRow>>();
+    for (int i = 0; i < 6; ++i) {
+        ui::Image* row = Box(dropTable->transform(), "Entry" + std::to_string(i), 6, 26 + float(i) * 32, 296, 30, kButton);
+        ui::Image* picture = Box(row->transform(), "Icon", 2, 2, 26, 26, Color::white());
+        picture->preserveAspect = true;
+        ui::Text* label = Label(row->transform(), "", 34, 3, 170, 24, 13, kText);
+        ui::InputField* field = Field(row->transform(), 214, 3, 60, 24, [t, i](const std::string& text) { t->ChangeDropTablePercent(i, text); });
+        Label(row->transform(), "%", 278, 3, 16, 24, 13, kDimText);
+        dropRows->push_back({row->gameObject(), picture, label, field});
+    }
+
     // Everything above follows the choice.
     auto previous = t->onChoiceChanged;
     t->onChoiceChanged = [=, etcField = engine::Ptr<ui::InputField>(etc), choiceText = engine::Ptr<ui::Text>(choice),
                           railPanel = engine::Ptr<GameObject>(rails->gameObject()),
                           tabletPanel = engine::Ptr<GameObject>(tablets->gameObject()),
                           addBlockButton = engine::Ptr<ui::Button>(addBlock),
-                          powerField = engine::Ptr<ui::InputField>(power), removeButton = engine::Ptr<ui::Button>(remove)] {
+                          powerField = engine::Ptr<ui::InputField>(power), removeButton = engine::Ptr<ui::Button>(remove),
+                          dropPanel = engine::Ptr<GameObject>(dropTable->gameObject()), dropTitle = engine::Ptr<ui::Text>(dropsTitle)] {
         if (previous) previous();
         for (const KindButton& k : *kinds)
             Tint(k.button.get(), k.kind == t->SelectObjectID && k.mode == t->Exception ? kAccent : kButton);
@@ -397,6 +422,7 @@ void BuildTools(EditorParts& p, Transform* parent, SpriteContainer& sprites) {
             colorButtons[i]->gameObject()->SetActive(shown);
             if (!shown) continue;
             colorPictures[i]->sprite = t->colorOptions[i].sprite;
+            colorPictures[i]->color = t->colorOptions[i].sprite ? Color::white() : Color(0.13f, 0.15f, 0.2f, 1);
             colorPictures[i]->transform()->SetLocalRotation(t->colorOptions[i].rotation);
             Tint(colorButtons[i].get(), t->colorOptions[i].value == ToInt(t->SelectColor) ? kAccent : kButton);
         }
@@ -426,6 +452,25 @@ void BuildTools(EditorParts& p, Transform* parent, SpriteContainer& sprites) {
         if (removeButton)
             if (auto* label = removeButton->transform()->GetChild(0)->gameObject()->GetComponent<ui::Text>())
                 label->text = t->railPanel.isRemove ? "Removable: on" : "Removable: off";
+        const auto* table = t->DropTable();
+        if (dropPanel) dropPanel->SetActive(t->SelectObjectID == EID::SPECIAL_TILE);
+        if (dropTitle)
+            dropTitle->text = table ? "Drop table " + std::to_string(t->EtcValue) + " (the rest: the stage's own mix)"
+                                    : "No drop table " + std::to_string(t->EtcValue);
+        for (size_t i = 0; i < dropRows->size(); ++i) {
+            DropRow& row = (*dropRows)[i];
+            const bool shown = table && i < table->size();
+            if (row.root) row.root->SetActive(shown);
+            if (!shown) continue;
+            const SpecialItemStatus& entry = (*table)[i];
+            const SpriteContainer* tables = t->container.get();
+            const engine::Sprite* s = tables ? tables->GetSpriteOrNull(entry.blockInfo.ID, entry.blockInfo.color, entry.blockInfo.HP) : nullptr;
+            if (!s && tables) s = tables->GetSpriteOrNull(entry.blockInfo.ID, EColor::RED, entry.blockInfo.HP);
+            row.picture->sprite = s;
+            row.label->text = std::string(EnumName(entry.blockInfo.ID)) +
+                              (entry.blockInfo.color == EColor::NONE ? "" : " " + std::string(EnumName(entry.blockInfo.color)));
+            SetField(row.field.get(), entry.persent);
+        }
         for (size_t k = 0; k < tabletKinds.size(); ++k) Tint(tabletKinds[k].get(), int(k) == t->tabletKind ? kAccent : kButton);
         for (size_t d = 0; d < tabletTurns.size(); ++d) Tint(tabletTurns[d].get(), int(d) == t->tabletDirection ? kAccent : kButton);
     };
@@ -488,6 +533,9 @@ void BuildLists(EditorParts& p, Transform* parent, SpriteContainer& sprites) {
             ui::Image* picture = Box(row->transform(), "Icon", 2, 1, 26, 26, Color::white());
             picture->preserveAspect = true;
             ui::Text* label = Label(row->transform(), "", 32, 2, 150, 24, 13, kText);
+            label->resizeTextForBestFit = true;
+            label->resizeTextMinSize = 9;
+            label->resizeTextMaxSize = 13;
             ui::InputField* field = Field(row->transform(), 186, 2, 70, 24, [edited, i](const std::string& text) { edited(i, text); });
             Button(row->transform(), "x", 262, 2, 32, 24, [removed, i] { removed(i); }, kDanger);
             rows->push_back({row->gameObject(), picture, field, label});

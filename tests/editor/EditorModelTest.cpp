@@ -284,3 +284,31 @@ TEST_F(EditorModelTest, SavingWritesTheAppliedStageAndRefusesWhatWouldNotReadBac
     EXPECT_FALSE(editor.SaveData());
     EXPECT_EQ(SavedStage(dir.path(), 5)->moveCount, 31);
 }
+
+TEST_F(EditorModelTest, TheBaseStageReadsOverTheModelAndThePanelsRowsAndScreensStay) {
+    // A two-screen stage with its own drop-in row; the base stage has one screen of its own.
+    StageMapData d = OneScreen(5);
+    d.mapSize = sd::PackMapSize(2, 1);
+    d.multimapOrder = {0, 10};
+    d.tiles.assign(162, sd::PackTile(ETileKind::LADDER, EDirection::LEFT));
+    d.basicBlocks.push_back(sd::PackKind(10, EID::OAK, EColor::NONE));
+    d.missions = {sd::PackKind(7, EID::JAM, EColor::NONE)};
+    ASSERT_TRUE(editor.ReadRecord(d, 5));
+
+    ASSERT_TRUE(editor.LoadBaseMap(5));
+    const StageMapData& base = *world.data->GetMapDataOrNULL(DataContainer::kBaseStage);
+    // Within the base stage's screen its cells; beyond it the model's own.
+    EXPECT_EQ(sd::PackTile(editor.GetTile({0, 0})->TileKind(), editor.GetTile({0, 0})->DropDirection()), base.tiles[0]);
+    EXPECT_EQ(editor.GetTile({12, 3})->TileKind(), ETileKind::LADDER);
+    EXPECT_EQ(editor.GetTile({12, 3})->DropDirection(), EDirection::LEFT);
+    EXPECT_EQ(editor.Panel().GetMultiMap(), (std::vector<int>{0, 10}));
+    EXPECT_EQ(editor.MapSize(), (Vector2Int{2, 1}));
+    const auto& rows = editor.Panel().GetStageBlocks();
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const StageBlockInfo& r) { return r.blockInfo.ID == EID::OAK; }));
+    // The mission rows are the base stage's alone.
+    EXPECT_EQ(editor.Write().missions, base.missions);
+    // The edits land in stage 5's own record, never in the base stage's.
+    ASSERT_TRUE(editor.ApplyData());
+    EXPECT_EQ(world.data->GetMapDataOrNULL(5)->mapSize, sd::PackMapSize(2, 1));
+    EXPECT_NE(world.data->GetMapDataOrNULL(DataContainer::kBaseStage)->mapSize, sd::PackMapSize(2, 1));
+}

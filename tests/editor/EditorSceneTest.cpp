@@ -6,6 +6,7 @@
 
 #include "blocks/BlockManager.h"
 #include "board/GameTile.h"
+#include "board/SpecialTileItemList.h"
 #include "board/TileManager.h"
 #include "core/DataContainer.h"
 #include "core/StageMapData.h"
@@ -296,6 +297,14 @@ TEST(EditorSceneTest, TheSidePanelOffersTheChoicesOfEachKind) {
     e.panel().SetObjectID(EID::SPECIAL_TILE);
     e.panel().SetHP(3);
     EXPECT_EQ(e.editor().BlockINFO().ETC, 2);
+    // The special cell's drop table is the scene's, changed in place.
+    const auto* table = e.panel().DropTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_FALSE(table->empty());
+    e.panel().ChangeDropTablePercent(0, "35");
+    EXPECT_EQ((*SpecialTileItemList::GetInstance()->GetSpecialItems(2))[0].persent, 35);
+    e.panel().ChangeDropTablePercent(0, "many");
+    EXPECT_EQ((*table)[0].persent, 0) << "a text that is not a number reads as 0";
 
     e.panel().SetObjectID(EID::GEAR);
     EXPECT_TRUE(e.editor().IsBigMode);
