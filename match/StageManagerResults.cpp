@@ -40,6 +40,7 @@ int StageManager::ResultStars() const {
 // ---- victory ----
 
 void StageManager::ShowVictoryPopup() {
+    EndTutorial();
     ClearMoveCount = PreMoveCount;
     if (ToEditor(isEditorMode, &EditorResults::ShowVictoryPopup)) return;
     if (auto* ui = GameUI::GetInstance()) {
@@ -97,6 +98,7 @@ void StageManager::ShowClearPopup() {
 // ---- the fail path ----
 
 void StageManager::ShowFailPopup() {
+    EndTutorial();
     if (ToEditor(isEditorMode, &EditorResults::ShowFailPopup)) return;
     if (onStageEnd) {
         onStageEnd({StageNumber, false, PreMoveCount, PreScore, 0, movesPlayed});
@@ -106,6 +108,7 @@ void StageManager::ShowFailPopup() {
 }
 
 void StageManager::GameOver() {
+    EndTutorial();
     engine::Debug::Log("stage ", StageNumber, ": game over, no arrangement of the board has a move");
     if (ToEditor(isEditorMode, &EditorResults::ShowFailPopup)) return;
     if (onStageEnd) {

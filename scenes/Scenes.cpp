@@ -13,6 +13,7 @@
 #include "scenes/PresentationDemo.h"
 #include "scenes/RewardTemplates.h"
 #include "scenes/SharedServices.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/UiDemo.h"
 
 namespace scenes {
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterPopupTemplates();
     RegisterPopupShowcases();
     RegisterMenuPopups();
+    RegisterTutorialScenes();
     RegisterEditorScene();
 }
 
