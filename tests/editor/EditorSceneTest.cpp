@@ -22,10 +22,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/testing/Harness.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/EditorScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/SharedServices.h"
+#include "scenes/MapFixture.h"
 #include "support/BoardFixture.h"
 
 using engine::Vector2;
@@ -455,4 +457,16 @@ TEST(EditorSceneTest, ATestPlayStoppedMidCameraMoveLeavesTheNextOneItsTurn) {
     ASSERT_TRUE(e.Turn());
     e.Swap({3, 0}, {2, 0});
     EXPECT_TRUE(e.harness.RunUntil([] { return StageManager::GetInstance()->PreMoveCount == 5; }, 300));
+}
+
+TEST(EditorSceneTest, TheMapsEditorButtonOpensTheEditorOnTheStageTheMapOffers) {
+    maptest::MapWorld map("312");  // three stages cleared: the map offers stage 4
+    engine::GameObject* button = engine::GameObject::Find("EditorButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<engine::ui::Button>()->Press();
+    map.harness.Step(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), scenes::kEditorSceneName);
+    ASSERT_NE(MapEditor::GetInstance(), nullptr);
+    EXPECT_EQ(MapEditor::GetInstance()->Model().StageNumber(), 4);
+    StageManager::StageNumber = 0;
 }
