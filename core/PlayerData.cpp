@@ -95,6 +95,7 @@ void PlayerData::LoadData() {
     _isTermsOfUse_EU = LoadGameInt("IsTermsOfUse_EU", 0);
     _isRateUs = LoadGameInt("IsRateUs", 0);
     _isGpgsLogin = LoadGameInt("IsGpgsLogin", 0);
+    loaded_ = true;
 }
 
 void PlayerData::SetLevelStartCount(int level, int count) {

@@ -84,6 +84,8 @@ public:
     void Awake() override;
 
     void LoadData();
+    // The stored values have been read; before that a setter would overwrite them with defaults.
+    bool IsLoaded() const { return loaded_; }
     // Keeps the best count of a stage and writes every star key, in one store.
     void SetLevelStartCount(int level, int count);
     int GetLevelStartCount(int level) const;
@@ -125,4 +127,5 @@ private:
     int _isTermsOfUse_KR = 0, _isTermsOfUse_EU = 0, _isRateUs = 0;
     int _isDailyRoulette = 0, _isAdsRoulette = 0, _isGpgsLogin = 0;
     int batchDepth_ = 0;
+    bool loaded_ = false;
 };

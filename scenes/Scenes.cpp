@@ -10,6 +10,7 @@
 #include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
 #include "scenes/PresentationDemo.h"
+#include "scenes/RewardShowcases.h"
 #include "scenes/RewardTemplates.h"
 #include "scenes/SharedServices.h"
 #include "scenes/UiDemo.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterPopupTemplates();
     RegisterPopupShowcases();
     RegisterMenuPopups();
+    RegisterRewardShowcases();
 }
 
 }  // namespace scenes
