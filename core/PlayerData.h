@@ -100,6 +100,7 @@ public:
 
     // Day rule, on local calendar days so a daylight-saving change never hides or adds a day.
     static LocalDate LocalDateOf(std::time_t time);
+    // Today on the application's clock, which tests and tools may set.
     static LocalDate Today();
     // Calendar days from today to the saved date: 0 the same day, -1 yesterday; nothing when unset or
     // not a calendar date.

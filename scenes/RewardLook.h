@@ -13,6 +13,10 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+namespace engine {
+struct AnimatorController;
+}
+
 namespace scenes::rewardlook {
 
 constexpr const char* kRewardTerms = "Terms/Rewards";
@@ -23,6 +27,9 @@ engine::ui::Text* Label(engine::Transform* parent, const char* name, const std::
                         engine::Vector2 box, engine::Vector2 at, engine::Color color);
 engine::ui::Text* Term(engine::Transform* parent, const char* name, const char* term, int size, engine::Vector2 box,
                        engine::Vector2 at, engine::Color color);
+// A popup's animation: the panel springs open over a dimming veil, "Off" shrinks it away and the closing
+// state's end removes the popup.
+engine::AnimatorController PopupController(const char* name, float open, float close);
 engine::ui::Image* Picture(engine::Transform* parent, const char* name, const char* sprite, engine::Vector2 size,
                            engine::Vector2 at);
 

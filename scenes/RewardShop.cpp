@@ -32,22 +32,7 @@ constexpr float kClose = 0.25f;
 constexpr int kPacks = 6;
 
 void RegisterShopController() {
-    AnimatorControllers::Register(
-        {.name = "Popup_Shop",
-         .parameters = {Trigger("Off")},
-         .states = {{.name = "Open", .length = kOpen,
-                     .tracks = {Track::Alpha("Dim", {{0, 0}, {kOpen * 0.6f, 0.7f}}),
-                                Track::Scale("Panel", {{0, {0.6f, 0.6f, 1}}, {kOpen * 0.7f, {1.04f, 1.04f, 1}}, {kOpen, {1, 1, 1}}})}},
-                    {.name = "Shown", .loop = true, .length = 1},
-                    {.name = "Close", .length = kClose,
-                     .tracks = {Track::Alpha("Dim", {{0, 0.7f}, {kClose, 0}}),
-                                Track::Scale("Panel", {{0, {1, 1, 1}}, {kClose, {0.3f, 0.3f, 1}}})},
-                     .hooks = {Hook<EventAnim>()}},
-                    {.name = "Gone", .loop = true, .length = 1}},
-         .transitions = {{.from = "Open", .to = "Shown", .hasExitTime = true},
-                         {.from = "Open", .to = "Close", .conditions = {If("Off")}},
-                         {.from = "Shown", .to = "Close", .conditions = {If("Off")}},
-                         {.from = "Close", .to = "Gone", .hasExitTime = true}}});
+    AnimatorControllers::Register(PopupController("Popup_Shop", kOpen, kClose));
 }
 
 // A button with a picture face and a label; press runs after the popup's click sound.

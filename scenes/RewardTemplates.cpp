@@ -24,6 +24,7 @@
 #include "rewards/WeeklyGetItem.h"
 #include "scenes/FrontLook.h"
 #include "scenes/RewardLook.h"
+#include "scenes/RewardRoulette.h"
 #include "scenes/RewardShop.h"
 
 namespace scenes {
@@ -369,6 +370,7 @@ void RegisterRewardTemplates() {
     Templates::Register("Popup_WeeklyBonus", BuildWeeklyBonus);
     Templates::Register("WeeklyCoin", BuildWeeklyCoin);
     RegisterShopTemplates();
+    RegisterRouletteTemplates();
 }
 
 }  // namespace scenes

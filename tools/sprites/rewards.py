@@ -1,7 +1,9 @@
 """The rewards' pictures: the gold coin and the gold banner that the coin-reward animation flies into, the
 reward popups' panels and buttons, and the coin shop's packs."""
 from sprite import make
-from svgkit import circle, ellipse, group, path, rect, translate
+import math
+
+from svgkit import circle, ellipse, path, rect
 
 
 def coin(doc):
@@ -150,6 +152,58 @@ def video(doc):
             rect(14, 20, 68, 10, 5, fill="#FFFFFF", opacity=0.25)]
 
 
+# ---- the daily roulette ----
+
+WHEEL_COLOURS = ["#FF6B6B", "#FFC145", "#5CD67A", "#4DB8FF", "#B57BFF", "#FF8FC8", "#3FD6C8", "#FF9A3C"]
+
+
+def wheel(doc):
+    """Eight wedges; wedge k spans the clockwise angles 45k to 45(k+1) from the top."""
+    C, R = 280, 262
+    shapes = [circle(C, C + 6, 276, fill="#5A2A0A"),
+              circle(C, C, 276, fill=doc.linear([(0, "#FFE27A"), (1, "#D9951E")]), stroke="#5A2A0A", stroke_width=5)]
+
+    def at(angle, r):
+        a = math.radians(angle)
+        return C + r * math.sin(a), C - r * math.cos(a)
+
+    for k, colour in enumerate(WHEEL_COLOURS):
+        x0, y0 = at(45 * k, R - 18)
+        x1, y1 = at(45 * (k + 1), R - 18)
+        shapes.append(path(f"M {C} {C} L {x0:.1f} {y0:.1f} A {R - 18} {R - 18} 0 0 1 {x1:.1f} {y1:.1f} Z",
+                           fill=colour, stroke="#FFFFFF", stroke_width=5))
+        xs, ys = at(45 * k + 22.5, R - 60)
+        shapes.append(circle(xs, ys, 58, fill="#FFFFFF", opacity=0.22))
+    for k in range(16):
+        x, y = at(22.5 * k, R - 2)
+        shapes.append(circle(x, y, 7, fill="#FFFDF0" if k % 2 == 0 else "#FF5A3C", stroke="#8A4A00", stroke_width=2))
+    return shapes
+
+
+def pointer(doc):
+    face = doc.linear([(0, "#FF6B6B"), (1, "#C0202E")])
+    return [path("M 10 8 L 90 8 L 50 104 Z", fill="#5A0A12"),
+            path("M 14 4 L 86 4 L 50 96 Z", fill=face, stroke="#5A0A12", stroke_width=4),
+            circle(50, 24, 10, fill="#FFFFFF", opacity=0.6)]
+
+
+def hub(doc):
+    face = doc.radial([(0, "#FFF3A0"), (0.7, "#FFC83A"), (1, "#C87A10")])
+    return [circle(60, 64, 54, fill="#5A2A0A"), circle(60, 60, 54, fill=face, stroke="#5A2A0A", stroke_width=5),
+            path("M 60 30 L 67 50 L 88 51 L 71 63 L 77 84 L 60 72 L 43 84 L 49 63 L 32 51 L 53 50 Z",
+                 fill="#FFFFFF", opacity=0.85)]
+
+
+def glow(doc):
+    light = doc.radial([(0, "#FFFBE0"), (0.5, "#FFE27A"), (1, "#FFE27A")])
+    rays = []
+    for k in range(12):
+        a0, a1 = math.radians(30 * k - 6), math.radians(30 * k + 6)
+        rays.append(path(f"M 160 160 L {160 + 158 * math.sin(a0):.1f} {160 - 158 * math.cos(a0):.1f} "
+                         f"L {160 + 158 * math.sin(a1):.1f} {160 - 158 * math.cos(a1):.1f} Z", fill="#FFE27A", opacity=0.55))
+    return rays + [circle(160, 160, 92, fill=light, opacity=0.9)]
+
+
 def sprites():
     return [make("Reward_Coin", "Rewards", 64, 64, coin), make("Reward_GoldBanner", "Rewards", 300, 84, gold_banner),
             make("Reward_Panel", "Rewards", 640, 900, panel), make("Reward_DayCard", "Rewards", 150, 180, day_card),
@@ -159,5 +213,7 @@ def sprites():
             make("Reward_Close", "Rewards", 80, 80, close_button),
             make("Shop_Panel", "Rewards", 680, 1140, shop_panel), make("Shop_Card", "Rewards", 300, 250, shop_card),
             make("Shop_Ribbon", "Rewards", 240, 48, ribbon), make("Shop_AdsFree", "Rewards", 96, 96, ads_free),
-            make("Shop_Video", "Rewards", 96, 96, video)] + [
+            make("Shop_Video", "Rewards", 96, 96, video),
+            make("Roulette_Wheel", "Rewards", 560, 560, wheel), make("Roulette_Pointer", "Rewards", 100, 110, pointer),
+            make("Roulette_Hub", "Rewards", 120, 124, hub), make("Roulette_Glow", "Rewards", 320, 320, glow)] + [
             make(f"Shop_Pack{k}", "Rewards", 140, 150, pack(k)) for k in range(6)]
