@@ -19,4 +19,5 @@ struct AppOptions {
     bool editor = false;       // open the stage editor (on --stage, else stage 1)
     bool traceStates = false;  // print each change of the match's state on standard output
     bool autoPlay = false;  // the stage plays itself and the run ends with its result line
+    std::string purchaseAnswer;  // how the simulated store answers a purchase; empty: ask in the window
 };

@@ -11,6 +11,7 @@
 #include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
 #include "scenes/PresentationDemo.h"
+#include "scenes/RewardShowcases.h"
 #include "scenes/RewardTemplates.h"
 #include "scenes/SharedServices.h"
 #include "scenes/TutorialScene.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterPopupTemplates();
     RegisterPopupShowcases();
     RegisterMenuPopups();
+    RegisterRewardShowcases();
     RegisterTutorialScenes();
     RegisterEditorScene();
 }
