@@ -118,6 +118,7 @@ void MapEditor::SetPreMap() {
     }
     RedrawView();
     if (editorUI) editorUI->SetScreen(screen, model.MapSize());
+    if (editorToggleManager) editorToggleManager->RefreshPanels();
 }
 
 void MapEditor::Clear() {
@@ -276,7 +277,6 @@ bool MapEditor::MapSetting(bool isBaseData) {
     const bool ok = model.MapSetting(StageManager::StageNumber, isBaseData);
     if (!ok && editorUI) editorUI->SetStatus("Stage " + std::to_string(StageManager::StageNumber) + " could not be read; the board is empty", false);
     SetPreMap();
-    if (editorToggleManager) editorToggleManager->RefreshPanels();
     return ok;
 }
 
@@ -284,7 +284,6 @@ bool MapEditor::LoadBaseMap() {
     Clear();
     const bool ok = model.LoadBaseMap(StageManager::StageNumber);
     SetPreMap();
-    if (editorToggleManager) editorToggleManager->RefreshPanels();
     return ok;
 }
 
@@ -320,8 +319,8 @@ void MapEditor::SetScreen(Vector2Int screen, bool on, int order) {
         }
     }
     model.SetMapSize();
+    if (editorUI) editorUI->SetScreen(model.PreMap(), model.MapSize());
     ModifySpecialMission();
-    if (editorToggleManager) editorToggleManager->RefreshPanels();
 }
 
 // ---- painting ----
