@@ -23,6 +23,7 @@
 #include "core/CameraShake.h"
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
+#include "core/PlayerData.h"
 #include "core/SoundManager.h"
 #include "core/SpriteContainer.h"
 #include "match/CameraWork.h"
@@ -384,6 +385,11 @@ constexpr EColor kBlockColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN,
 
 // Opened directly (a developer switch), the scene loads what start-up would have.
 void LoadStageDataIfMissing() {
+    if (!PlayerData::GetInstance()) {
+        GameObject* saved = GameObject::Create("SavedState");
+        engine::DontDestroyOnLoad(saved);
+        saved->AddComponent<PlayerData>()->LoadData();
+    }
     if (DataContainer::GetInstance()) return;
     GameObject* kept = GameObject::Create("Don'tDestroy");
     auto* data = kept->AddComponent<DataContainer>();

@@ -1,5 +1,6 @@
 #include "scenes/SharedServices.h"
 
+#include "core/AdsManager.h"
 #include "core/DataContainer.h"
 #include "core/PlayerData.h"
 #include "core/SoundManager.h"
@@ -104,6 +105,7 @@ void SetUpSound(engine::GameObject& root, SoundManager& sound) {
 void AddKeptServices(engine::GameObject& kept) {
     if (!kept.GetComponent<PlayerData>()) kept.AddComponent<PlayerData>();
     if (!kept.GetComponent<DataContainer>()) kept.AddComponent<DataContainer>();
+    if (!kept.GetComponent<AdsManager>()) kept.AddComponent<AdsManager>();
 }
 
 void RegisterSharedServices() {
