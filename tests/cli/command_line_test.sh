@@ -48,12 +48,16 @@ expect 0 "cannot be written" -- "$bin" --data-dir "$tmp/a-file" --resources "$re
 # A window with no display to show it on: a run without an end is refused with a hint.
 expect 1 "--headless, or under xvfb-run" -- env -u DISPLAY -u WAYLAND_DISPLAY "${run[@]}"
 
-# A windowed run that ends by itself writes its picture and ends well. Leak checks stay off here: a library
-# that the display stack loads and unloads again leaves a block that no suppression can name.
+# A windowed run that ends by itself writes its picture and ends well, with leak checks on. It draws without
+# OpenGL: Mesa's software GL driver leaves a block behind in a module it unloads before exit, where no
+# suppression can name it. The default (OpenGL) path is run too, with leak checks off for that reason only.
 if command -v xvfb-run >/dev/null; then
-  expect 0 "screenshot written" -- env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "${run[@]}" --stage 1 \
-    --screenshot "$tmp/shot.png" --screenshot-frame 3
+  expect 0 "screenshot written" -- env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+    xvfb-run -a "${run[@]}" --stage 1 --screenshot "$tmp/shot.png" --screenshot-frame 3
   [ -s "$tmp/shot.png" ] || { echo "FAIL: no screenshot written"; failures=$((failures + 1)); }
+  expect 0 "screenshot written" -- env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "${run[@]}" --stage 1 \
+    --screenshot "$tmp/shot-gl.png" --screenshot-frame 3
+  [ -s "$tmp/shot-gl.png" ] || { echo "FAIL: no screenshot written (OpenGL)"; failures=$((failures + 1)); }
 fi
 
 # A good run.
