@@ -111,11 +111,7 @@ GameBlock* BlockManager::PlaceNewBlock(EID id, EColor color, int hp, GameTile* t
     }
     // The block it replaces leaves without popping, scoring or counting for a mission.
     if (replacesNormal) TakeOff(tile->NormalBlock());
-    PlaceMadeBlock(block, BlockInfo(id, color, 1, 0), tile);
-    if (hp != 1) {
-        block->SetHP(hp);
-        block->ApplySprite();
-    }
+    block->Place(BlockInfo(id, color, hp, 0), GameBlock::TableRow(id), tile);
     return block;
 }
 

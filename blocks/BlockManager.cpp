@@ -9,6 +9,7 @@
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
+#include "core/BigObjectSizes.h"
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
 #include "core/SpriteContainer.h"
@@ -68,11 +69,10 @@ void BlockManager::FillCombineTable() {
 }
 
 void BlockManager::FillBigObjectTables() {
-    for (EID id : {EID::BIG_SIDE, EID::BIG_SIDE_COLOR, EID::BIG_SIDE_DIRECTION, EID::GEAR}) bigObjList.push_back(id);
-    bigSizeDictionary.emplace(EID::BIG_SIDE, engine::Vector2Int{2, 2});
-    bigSizeDictionary.emplace(EID::BIG_SIDE_COLOR, engine::Vector2Int{2, 2});
-    bigSizeDictionary.emplace(EID::BIG_SIDE_DIRECTION, engine::Vector2Int{2, 2});
-    bigSizeDictionary.emplace(EID::GEAR, engine::Vector2Int{3, 3});
+    for (const BigObjectKind& k : kBigObjectKinds) {
+        bigObjList.push_back(k.id);
+        bigSizeDictionary.emplace(k.id, k.size);
+    }
 }
 
 void BlockManager::Clear() {
@@ -314,16 +314,6 @@ void BlockManager::AddOpenBox(GameTile* tile, const BlockInfo& info) {
     giftList.emplace_back(tile, info);
 }
 
-void BlockManager::PlaceMadeBlock(GameBlock* block, const BlockInfo& info, GameTile* tile) {
-    auto* data = DataContainer::GetInstance();
-    block->Init();
-    block->Setting(info.color, info.ID, 1, 0);
-    block->SetProperty(data ? data->GetObstacleDataOrNULL(ToInt(info.ID)) : nullptr);
-    block->ApplySprite();
-    block->SetTile(tile);
-    block->SetPosition();
-}
-
 void BlockManager::CreateGiftBlock() {
     const auto gifts = std::move(giftList);
     giftList.clear();
@@ -332,7 +322,7 @@ void BlockManager::CreateGiftBlock() {
         if (!tile) continue;
         GameBlock* block = GetGameBlockOrNull(info.ID);
         if (!block) continue;
-        PlaceMadeBlock(block, info, tile);
+        block->Place(info, GameBlock::TableRow(info.ID), tile);
         ApplySpecialOverlay(block);
     }
 }

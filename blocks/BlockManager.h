@@ -181,8 +181,6 @@ private:
     void FillKindTable();
     void FillCombineTable();
     void FillBigObjectTables();
-    // Standard placement of a block that the registry makes itself.
-    void PlaceMadeBlock(GameBlock* block, const BlockInfo& info, GameTile* tile);
     // A new block from the factory set up on the cell; null (and the cell as it was) when none is made.
     GameBlock* PlaceNewBlock(EID id, EColor color, int hp, GameTile* tile, bool replacesNormal = false);
 

@@ -8,6 +8,7 @@
 #include "blocks/DummyObject.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
+#include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
 #include "core/Highlight.h"
 #include "core/SoundManager.h"
@@ -168,6 +169,23 @@ void GameBlock::Clear() {
 }
 
 // ---- placement and the fall ----
+
+void GameBlock::Dress(const BlockInfo& info, const BlockProperty* row) {
+    Setting(info.color, info.ID, info.HP, info.ETC);
+    SetProperty(row);
+    ApplySprite();
+}
+
+const BlockProperty* GameBlock::TableRow(EID id) {
+    auto* data = DataContainer::GetInstance();
+    return data ? data->GetObstacleDataOrNULL(id) : nullptr;
+}
+
+void GameBlock::Place(const BlockInfo& info, const BlockProperty* row, GameTile* cell) {
+    Dress(info, row);
+    SetTile(cell);
+    SetPosition();
+}
 
 void GameBlock::SetPosition(GameTile* _tile) {
     if (_tile) return;

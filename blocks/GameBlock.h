@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "blocks/ItemBlockList.h"
+#include "core/BlockInfo.h"
 #include "core/BlockProperty.h"
 #include "core/Enums.h"
 #include "core/PooledBehaviour.h"
@@ -92,6 +93,13 @@ public:
     virtual void SetHighlight(bool value);
 
     // ---- non-virtual operations ----
+    // The one way a block is set up: kind, colour and counters, then its layer and flags (no row: the
+    // plain-block default) and its look. Dress leaves it off the board; Place then puts it on the cell, whose
+    // layer is known by then, and moves it there.
+    void Dress(const BlockInfo& info, const BlockProperty* row);
+    void Place(const BlockInfo& info, const BlockProperty* row, GameTile* cell);
+    // The kind's row of the block table, or null (no table loaded, or a kind without a row).
+    static const BlockProperty* TableRow(EID id);
     // Without an argument: onto the block's own cell. Given a cell it does nothing.
     void SetPosition(GameTile* _tile = nullptr);
     void SetStartTile(GameTile* _tile);

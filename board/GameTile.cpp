@@ -3,7 +3,6 @@
 #include "blocks/BlockManager.h"
 #include "blocks/GameBlock.h"
 #include "board/TileManager.h"
-#include "core/DataContainer.h"
 #include "core/SoundManager.h"
 #include "core/StagePort.h"
 
@@ -356,13 +355,7 @@ void GameTile::RegisterJamPop() {
     auto* manager = BlockManager::GetInstance();
     GameBlock* jam = manager ? manager->GetGameBlockOrNull(EID::JAM) : nullptr;
     if (!jam) return;
-    auto* data = DataContainer::GetInstance();
-    jam->Init();
-    jam->Setting(EColor::NONE, EID::JAM, 1, 0);
-    jam->SetProperty(data ? data->GetObstacleDataOrNULL(ToInt(EID::JAM)) : nullptr);
-    jam->ApplySprite();
-    jam->SetTile(this);
-    jam->SetPosition();
+    jam->Place(BlockInfo(EID::JAM, EColor::NONE, 1, 0), GameBlock::TableRow(EID::JAM), this);
     if (auto* stage = StagePort::GetInstance()) stage->CollectMission(EID::JAM, EColor::NONE, transform(), 0);
     PlayClip(&SoundManager::Jam);
 }

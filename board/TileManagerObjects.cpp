@@ -12,7 +12,7 @@
 #include "board/Rail.h"
 #include "core/ObstacleCounters.h"
 #include "board/TileManager.h"
-#include "core/DataContainer.h"
+#include "core/Highlight.h"
 #include "core/DynamicObjectPool.h"
 #include "core/StagePort.h"
 #include "platform/core/Log.h"
@@ -21,11 +21,6 @@
 namespace {
 
 constexpr int kMaxFillDraws = 1000;
-
-const BlockProperty* PropertyRow(EID id) {
-    auto* data = DataContainer::GetInstance();
-    return data ? data->GetObstacleDataOrNULL(ToInt(id)) : nullptr;
-}
 
 // Kinds whose stored colour NONE means a random colour, and whose stored colour is otherwise kept.
 bool TakesStageColour(EID id) {
@@ -36,15 +31,6 @@ bool TakesStageColour(EID id) {
         default:
             return false;
     }
-}
-
-// The standard placement of a block on a cell: the layer is known before the cell records the block.
-void Place(GameBlock* block, EColor color, EID id, int hp, int etc, GameTile* cell) {
-    block->Setting(color, id, hp, etc);
-    block->SetProperty(PropertyRow(id));
-    block->ApplySprite();
-    block->SetTile(cell);
-    block->SetPosition();
 }
 
 bool HasPlainSpawn(const StageMapData& data) {
@@ -106,7 +92,7 @@ void TileManager::PlaceBlock(const stagedata::StageObject& record) {
     auto* manager = BlockManager::GetInstance();
     if (!manager) return;
     // One block per layer of a cell: a second record for a taken layer would push the first one off.
-    const BlockProperty* row = PropertyRow(record.id);
+    const BlockProperty* row = GameBlock::TableRow(record.id);
     const EDepth layer = row ? row->depth : EDepth::NORMAL;
     GameTile* cell = GetTileOrNull(record.cell);
     if (cell && cell->GetBlockOrNULL(layer)) {
@@ -126,7 +112,7 @@ void TileManager::PlaceBlock(const stagedata::StageObject& record) {
         }
     }
     if (record.id == EID::RELIC_IN_INVISIBLE_BOX) keepEmptyTiles.push_back(record.cell);
-    Place(block, color, record.id, record.hp, record.etc, GetTileOrNull(record.cell));
+    block->Place(BlockInfo(record.id, color, record.hp, record.etc), row, cell);
     manager->ApplySpecialOverlay(block);
 }
 
@@ -159,7 +145,8 @@ void TileManager::PlaceBigObject(const stagedata::StageObject& record) {
     for (int x = 0; x < size.x; ++x)
         for (int y = 0; y < size.y; ++y)
             if (GameBlock* part = manager->GetGameBlockOrNull(record.id)) {
-                Place(part, record.Color(), record.id, record.hp, record.etc, GetTileOrNull(record.cell + Matrix{x, y}));
+                part->Place(BlockInfo(record.id, record.Color(), record.hp, record.etc), GameBlock::TableRow(record.id),
+                            GetTileOrNull(record.cell + Matrix{x, y}));
                 parts.emplace_back(part);
             }
     bigObjectDictionary.emplace_back(big, std::move(parts));
@@ -185,7 +172,8 @@ void TileManager::PlaceBigObject(const stagedata::StageObject& record) {
         obj->transform()->SetLocalPosition({0.8f, -0.8f, 0});
         auto* coreBlock = dynamic_cast<GearCore*>(manager->GetGameBlockOrNull(EID::GEAR_CORE));
         if (!coreBlock) return;
-        Place(coreBlock, EColor::NONE, EID::GEAR_CORE, 1, 0, GetTileOrNull(record.cell + Matrix{1, 1}));
+        coreBlock->Place(BlockInfo(EID::GEAR_CORE, EColor::NONE, 1, 0), GameBlock::TableRow(EID::GEAR_CORE),
+                     GetTileOrNull(record.cell + Matrix{1, 1}));
         gear->Setting(coreBlock, record.etc != 1);
         gears.emplace_back(gear);
     }
@@ -212,22 +200,13 @@ void TileManager::PlaceSpecialTile(const stagedata::StageObject& record) {
     if (auto* r = marker->GetComponent<engine::SpriteRenderer>())
         if (auto* manager = BlockManager::GetInstance())
             r->sprite = manager->GetBlockSprite(EID::SPECIAL_TILE, EColor::NONE, record.hp);
+    // On the edge the cell's blocks come in from, facing the drop; the picture is drawn for a down cell.
+    const EDirection d = IsStraightDirection(cell->DropDirection()) ? cell->DropDirection() : EDirection::DOWN;
+    const engine::Vector2 v = DirectionVector(d);
     engine::Vector3 p = cell->GetPosition();
-    switch (cell->DropDirection()) {
-        case EDirection::UP:
-            p.y += -tileSize.y + 0.1f;
-            marker->transform()->SetLocalRotation(180.f);
-            break;
-        case EDirection::LEFT:
-            p.x += tileSize.x - 0.1f;
-            marker->transform()->SetLocalRotation(270.f);
-            break;
-        case EDirection::RIGHT:
-            p.x += -tileSize.x + 0.1f;
-            marker->transform()->SetLocalRotation(90.f);
-            break;
-        default: p.y += tileSize.y - 0.1f; break;
-    }
+    p.x -= v.x * (tileSize.x - 0.1f);
+    p.y -= v.y * (tileSize.y - 0.1f);
+    if (d != EDirection::DOWN) marker->transform()->SetLocalRotation(FacingAngle(d));
     marker->transform()->SetLocalPosition(p);
     etcObjects.emplace_back(marker);
 }
@@ -307,7 +286,7 @@ void TileManager::FillEmptyTiles(const StageMapData* data) {
         }
         GameBlock* block = manager->GetGameBlockOrNull(EID::NORMAL);
         if (!block) continue;
-        Place(block, drawn.color, EID::NORMAL, 1, 0, cell);
+        block->Place(BlockInfo(EID::NORMAL, drawn.color, 1, 0), GameBlock::TableRow(EID::NORMAL), cell);
     }
 }
 
@@ -402,7 +381,16 @@ bool TileManager::CheckEndBigAnim() const {
 }
 
 void TileManager::SetSpecialHighlight(bool value, Matrix matrix) {
-    // Barriers and tunnel markers are lifted by the tutorial's highlight component once it exists.
+    // Barriers and tunnel markers light wherever they stand: they mark the edges between cells.
+    auto lift = [value](engine::GameObject* marker) {
+        if (auto* highlight = marker ? marker->GetComponent<Highlight>() : nullptr) {
+            highlight->Init();
+            highlight->SetHighlight(value);
+        }
+    };
+    for (const auto& [cell, marker] : barricadesHorizontalObjs) lift(marker.get());
+    for (const auto& [cell, marker] : barricadesVerticalObjs) lift(marker.get());
+    for (const auto& marker : tunnels) lift(marker.get());
     for (const auto& r : rails)
         if (r && r->RailProperty().matrix == matrix) r->SetHighlight(value);
     for (BigObject* big : BigObjects())

@@ -7,7 +7,6 @@
 #include "board/GameTile.h"
 #include "board/SpecialTileItemList.h"
 #include "board/TileManager.h"
-#include "core/DataContainer.h"
 #include "core/StagePort.h"
 #include "platform/math/Random.h"
 
@@ -177,11 +176,7 @@ GameBlock* TileManager::MakeStartBlock(GameTile& cell, const BlockInfo& info) {
     auto* blocks = BlockManager::GetInstance();
     GameBlock* block = blocks ? blocks->GetGameBlockOrNull(info.ID) : nullptr;
     if (!block) return nullptr;  // a kind the registry cannot make leaves the cell empty this pass
-    auto* data = DataContainer::GetInstance();
-    block->Init();
-    block->Setting(info.color, info.ID, info.HP, info.ETC);
-    block->SetProperty(data ? data->GetObstacleDataOrNULL(info.ID) : nullptr);
+    block->Dress(info, GameBlock::TableRow(info.ID));
     block->SetStartTile(&cell);
-    block->ApplySprite();
     return block;
 }

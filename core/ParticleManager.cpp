@@ -1,5 +1,7 @@
 #include "core/ParticleManager.h"
 
+#include <cmath>
+
 #include "core/DynamicObjectPool.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -43,21 +45,12 @@ GameObject* ParticleManager::CreateParticles(engine::Transform* blocktransform, 
     if (hintParticle.empty()) return nullptr;
     GameObject* arrow = engine::Instantiate(hintParticle);
     if (!arrow) return nullptr;
-    struct Placement {
-        Vector3 offset;
-        float turn;
-    };
-    std::optional<Placement> place;
-    switch (direction) {
-        case EDirection::UP: place = Placement{{0, 0.4f}, 0}; break;
-        case EDirection::LEFT: place = Placement{{-0.4f, 0}, 90}; break;
-        case EDirection::RIGHT: place = Placement{{0.4f, 0}, -90}; break;
-        case EDirection::DOWN: place = Placement{{0, -0.4f}, 180}; break;
-        default: break;
-    }
-    if (place && engine::IsAlive(blocktransform)) {
-        arrow->transform()->SetPosition(blocktransform->position() + place->offset);
-        arrow->transform()->SetRotation(arrow->transform()->rotation() + place->turn);
+    if (IsStraightDirection(direction) && engine::IsAlive(blocktransform)) {
+        // The arrow is drawn pointing up, half a turn from the pictures FacingAngle turns; kept in (-180, 180].
+        const float turn = std::remainder(FacingAngle(direction) + 180.f, 360.f);
+        const engine::Vector2 v = DirectionVector(direction) * 0.4f;
+        arrow->transform()->SetPosition(blocktransform->position() + Vector3{v.x, v.y, 0});
+        arrow->transform()->SetRotation(arrow->transform()->rotation() + turn);
     }
     return arrow;
 }

@@ -16,6 +16,51 @@ const std::array<std::string, 5> kDefaultKeys{"Qm7rT2vW", "x9LpB4nK", "Hs3dF8j",
 std::string StarKey(int level) { return "Star_Level" + std::to_string(level); }
 }  // namespace
 
+// Every saved integer with its key and default, in the order they are read. The boosters default to three
+// each: a first run and a damaged count both read 3.
+const std::array<PlayerData::SavedInt, 30> PlayerData::kSavedInts{{
+    {&PlayerData::_presentLevel, "PresentLevel", 0},
+    {&PlayerData::_gold, "Gold", 0},
+    {&PlayerData::_itemHammer, "ItemHammer", 3},
+    {&PlayerData::_itemCross, "ItemCross", 3},
+    {&PlayerData::_itemBomb, "ItemBomb", 3},
+    {&PlayerData::_itemColor, "ItemColor", 3},
+    {&PlayerData::_language, "Language", 0},
+    {&PlayerData::_dailyYear, "DailyYear", 0},
+    {&PlayerData::_dailyMonth, "DailyMonth", 0},
+    {&PlayerData::_dailyDay, "DailyDay", 0},
+    {&PlayerData::_RouletteYear, "RouletteYear", 0},
+    {&PlayerData::_RouletteMonth, "RouletteMonth", 0},
+    {&PlayerData::_RouletteDay, "RouletteDay", 0},
+    {&PlayerData::_isDailyRoulette, "IsDailyRoulette", 0},
+    {&PlayerData::_isAdsRoulette, "IsAdsRoulette", 0},
+    {&PlayerData::_weeklyXDay, "WeeklyXDay", 0},
+    {&PlayerData::_rateUsYear, "RateUsYear", 0},
+    {&PlayerData::_rateUsMonth, "RateUsMonth", 0},
+    {&PlayerData::_rateUsDay, "RateUsDay", 0},
+    {&PlayerData::_faceBookYear, "FaceBookYear", 0},
+    {&PlayerData::_faceBookMonth, "FaceBookMonth", 0},
+    {&PlayerData::_faceBookDay, "FaceBookDay", 0},
+    {&PlayerData::_isPlayBGM, "IsPlayBGM", 1},
+    {&PlayerData::_isPlaySFX, "IsPlaySFX", 1},
+    {&PlayerData::_isPush, "IsPush", 1},
+    {&PlayerData::_isAdsFree, "IsAdsFree", 0},
+    {&PlayerData::_isTermsOfUse_KR, "IsTermsOfUse_KR", 0},
+    {&PlayerData::_isTermsOfUse_EU, "IsTermsOfUse_EU", 0},
+    {&PlayerData::_isRateUs, "IsRateUs", 0},
+    {&PlayerData::_isGpgsLogin, "IsGpgsLogin", 0},
+}};
+
+PlayerData::PlayerData() {
+    for (const SavedInt& s : kSavedInts) this->*s.field = s.byDefault;
+}
+
+void PlayerData::Store(int PlayerData::*field, int value) {
+    this->*field = value;
+    for (const SavedInt& s : kSavedInts)
+        if (s.field == field) return SaveGameInt(s.key, value);
+}
+
 bool PlayerData::IsValidKeySet(const std::array<std::string, 5>& keys) {
     for (size_t i = 0; i < keys.size(); ++i) {
         if (keys[i].size() != kKeyLengths[i]) return false;
@@ -63,38 +108,9 @@ PlayerData::Batch::~Batch() {
 }
 
 void PlayerData::LoadData() {
-    _presentLevel = LoadGameInt("PresentLevel", 0);
-    _gold = LoadGameInt("Gold", 0);
-    _itemHammer = LoadGameInt("ItemHammer", 3);
-    _itemCross = LoadGameInt("ItemCross", 3);
-    _itemBomb = LoadGameInt("ItemBomb", 3);
-    _itemColor = LoadGameInt("ItemColor", 3);
-    _language = LoadGameInt("Language", 0);
+    for (const SavedInt& s : kSavedInts) this->*s.field = LoadGameInt(s.key, s.byDefault);
     for (int n = 1; n <= kStarStages; ++n)
         if (const int stars = LoadGameInt(StarKey(n), 0); stars != 0) _levelStarCount[n] = stars;
-    _dailyYear = LoadGameInt("DailyYear", 0);
-    _dailyMonth = LoadGameInt("DailyMonth", 0);
-    _dailyDay = LoadGameInt("DailyDay", 0);
-    _RouletteYear = LoadGameInt("RouletteYear", 0);
-    _RouletteMonth = LoadGameInt("RouletteMonth", 0);
-    _RouletteDay = LoadGameInt("RouletteDay", 0);
-    _isDailyRoulette = LoadGameInt("IsDailyRoulette", 0);
-    _isAdsRoulette = LoadGameInt("IsAdsRoulette", 0);
-    _weeklyXDay = LoadGameInt("WeeklyXDay", 0);
-    _rateUsYear = LoadGameInt("RateUsYear", 0);
-    _rateUsMonth = LoadGameInt("RateUsMonth", 0);
-    _rateUsDay = LoadGameInt("RateUsDay", 0);
-    _faceBookYear = LoadGameInt("FaceBookYear", 0);
-    _faceBookMonth = LoadGameInt("FaceBookMonth", 0);
-    _faceBookDay = LoadGameInt("FaceBookDay", 0);
-    _isPlayBGM = LoadGameInt("IsPlayBGM", 1);
-    _isPlaySFX = LoadGameInt("IsPlaySFX", 1);
-    _isPush = LoadGameInt("IsPush", 1);
-    _isAdsFree = LoadGameInt("IsAdsFree", 0);
-    _isTermsOfUse_KR = LoadGameInt("IsTermsOfUse_KR", 0);
-    _isTermsOfUse_EU = LoadGameInt("IsTermsOfUse_EU", 0);
-    _isRateUs = LoadGameInt("IsRateUs", 0);
-    _isGpgsLogin = LoadGameInt("IsGpgsLogin", 0);
 }
 
 void PlayerData::SetLevelStartCount(int level, int count) {

@@ -19,50 +19,45 @@ class PlayerData : public Singleton<PlayerData> {
 public:
     static constexpr int kStarStages = 700;
 
-    // Reading returns the field; setting stores the field and writes its key at once.
-#define PQ_INT_PROPERTY(Name, field, key)                  \
+    // Reading returns the field; setting stores the field and writes its key (from the table of saved values)
+    // at once.
+#define PQ_INT_PROPERTY(Name, field)                       \
     int Name() const { return field; }                     \
-    void Set##Name(int value) {                            \
-        field = value;                                     \
-        SaveGameInt(key, value);                           \
-    }
+    void Set##Name(int value) { Store(&PlayerData::field, value); }
     // Yes/no values: true only when the stored integer is exactly 1.
-#define PQ_BOOL_PROPERTY(Name, field, key)                 \
+#define PQ_BOOL_PROPERTY(Name, field)                      \
     bool Name() const { return field == 1; }               \
-    void Set##Name(bool value) {                           \
-        field = value ? 1 : 0;                             \
-        SaveGameInt(key, field);                           \
-    }
-    PQ_INT_PROPERTY(PresentLevel, _presentLevel, "PresentLevel")
-    PQ_INT_PROPERTY(Gold, _gold, "Gold")
-    PQ_INT_PROPERTY(ItemHammer, _itemHammer, "ItemHammer")
-    PQ_INT_PROPERTY(ItemCross, _itemCross, "ItemCross")
-    PQ_INT_PROPERTY(ItemBomb, _itemBomb, "ItemBomb")
-    PQ_INT_PROPERTY(ItemColor, _itemColor, "ItemColor")
-    PQ_INT_PROPERTY(DailyYear, _dailyYear, "DailyYear")
-    PQ_INT_PROPERTY(DailyMonth, _dailyMonth, "DailyMonth")
-    PQ_INT_PROPERTY(DailyDay, _dailyDay, "DailyDay")
-    PQ_INT_PROPERTY(RouletteYear, _RouletteYear, "RouletteYear")
-    PQ_INT_PROPERTY(RouletteMonth, _RouletteMonth, "RouletteMonth")
-    PQ_INT_PROPERTY(RouletteDay, _RouletteDay, "RouletteDay")
-    PQ_INT_PROPERTY(WeeklyXDay, _weeklyXDay, "WeeklyXDay")
-    PQ_INT_PROPERTY(RateUsYear, _rateUsYear, "RateUsYear")
-    PQ_INT_PROPERTY(RateUsMonth, _rateUsMonth, "RateUsMonth")
-    PQ_INT_PROPERTY(RateUsDay, _rateUsDay, "RateUsDay")
-    PQ_INT_PROPERTY(FaceBookYear, _faceBookYear, "FaceBookYear")
-    PQ_INT_PROPERTY(FaceBookMonth, _faceBookMonth, "FaceBookMonth")
-    PQ_INT_PROPERTY(FaceBookDay, _faceBookDay, "FaceBookDay")
-    PQ_INT_PROPERTY(NumLanguage, _language, "Language")
-    PQ_BOOL_PROPERTY(IsPlayBGM, _isPlayBGM, "IsPlayBGM")
-    PQ_BOOL_PROPERTY(IsPlaySFX, _isPlaySFX, "IsPlaySFX")
-    PQ_BOOL_PROPERTY(IsPush, _isPush, "IsPush")
-    PQ_BOOL_PROPERTY(IsAdsFree, _isAdsFree, "IsAdsFree")
-    PQ_BOOL_PROPERTY(IsTermsOfUse_KR, _isTermsOfUse_KR, "IsTermsOfUse_KR")
-    PQ_BOOL_PROPERTY(IsTermsOfUse_EU, _isTermsOfUse_EU, "IsTermsOfUse_EU")
-    PQ_BOOL_PROPERTY(IsRateUs, _isRateUs, "IsRateUs")
-    PQ_BOOL_PROPERTY(IsDailyRoulette, _isDailyRoulette, "IsDailyRoulette")
-    PQ_BOOL_PROPERTY(IsAdsRoulette, _isAdsRoulette, "IsAdsRoulette")
-    PQ_BOOL_PROPERTY(IsGpgsLogin, _isGpgsLogin, "IsGpgsLogin")
+    void Set##Name(bool value) { Store(&PlayerData::field, value ? 1 : 0); }
+    PQ_INT_PROPERTY(PresentLevel, _presentLevel)
+    PQ_INT_PROPERTY(Gold, _gold)
+    PQ_INT_PROPERTY(ItemHammer, _itemHammer)
+    PQ_INT_PROPERTY(ItemCross, _itemCross)
+    PQ_INT_PROPERTY(ItemBomb, _itemBomb)
+    PQ_INT_PROPERTY(ItemColor, _itemColor)
+    PQ_INT_PROPERTY(DailyYear, _dailyYear)
+    PQ_INT_PROPERTY(DailyMonth, _dailyMonth)
+    PQ_INT_PROPERTY(DailyDay, _dailyDay)
+    PQ_INT_PROPERTY(RouletteYear, _RouletteYear)
+    PQ_INT_PROPERTY(RouletteMonth, _RouletteMonth)
+    PQ_INT_PROPERTY(RouletteDay, _RouletteDay)
+    PQ_INT_PROPERTY(WeeklyXDay, _weeklyXDay)
+    PQ_INT_PROPERTY(RateUsYear, _rateUsYear)
+    PQ_INT_PROPERTY(RateUsMonth, _rateUsMonth)
+    PQ_INT_PROPERTY(RateUsDay, _rateUsDay)
+    PQ_INT_PROPERTY(FaceBookYear, _faceBookYear)
+    PQ_INT_PROPERTY(FaceBookMonth, _faceBookMonth)
+    PQ_INT_PROPERTY(FaceBookDay, _faceBookDay)
+    PQ_INT_PROPERTY(NumLanguage, _language)
+    PQ_BOOL_PROPERTY(IsPlayBGM, _isPlayBGM)
+    PQ_BOOL_PROPERTY(IsPlaySFX, _isPlaySFX)
+    PQ_BOOL_PROPERTY(IsPush, _isPush)
+    PQ_BOOL_PROPERTY(IsAdsFree, _isAdsFree)
+    PQ_BOOL_PROPERTY(IsTermsOfUse_KR, _isTermsOfUse_KR)
+    PQ_BOOL_PROPERTY(IsTermsOfUse_EU, _isTermsOfUse_EU)
+    PQ_BOOL_PROPERTY(IsRateUs, _isRateUs)
+    PQ_BOOL_PROPERTY(IsDailyRoulette, _isDailyRoulette)
+    PQ_BOOL_PROPERTY(IsAdsRoulette, _isAdsRoulette)
+    PQ_BOOL_PROPERTY(IsGpgsLogin, _isGpgsLogin)
 #undef PQ_INT_PROPERTY
 #undef PQ_BOOL_PROPERTY
 
@@ -80,6 +75,7 @@ public:
         engine::PlayerPrefs::Batch prefs_;
     };
 
+    PlayerData();
     // Installs the integrity keys before anything is read or written.
     void Awake() override;
 
@@ -108,21 +104,30 @@ public:
     static bool IsMissedDay(LocalDate saved, LocalDate today = Today());
 
 private:
+    // One integer of the saved state: its field, its key and the value it has until a store says otherwise.
+    struct SavedInt {
+        int PlayerData::*field;
+        std::string_view key;
+        int byDefault;
+    };
+    static const std::array<SavedInt, 30> kSavedInts;
+
+    void Store(int PlayerData::*field, int value);
     // Writes "Star_Level" + k for every stage k with a count.
     void SaveLevel();
 
-    int _presentLevel = 0;
-    int _gold = 0;
-    int _itemHammer = 0, _itemCross = 0, _itemBomb = 0, _itemColor = 0;
+    // Each starts at its table default, the value an empty store reads back (see kSavedInts).
+    int _presentLevel, _gold;
+    int _itemHammer, _itemCross, _itemBomb, _itemColor;
     std::map<int, int> _levelStarCount;
-    int _dailyYear = 0, _dailyMonth = 0, _dailyDay = 0;
-    int _RouletteYear = 0, _RouletteMonth = 0, _RouletteDay = 0;
-    int _weeklyXDay = 0;
-    int _rateUsYear = 0, _rateUsMonth = 0, _rateUsDay = 0;
-    int _faceBookYear = 0, _faceBookMonth = 0, _faceBookDay = 0;
-    int _isPlayBGM = 1, _isPlaySFX = 1, _isPush = 1, _isAdsFree = 0;
-    int _language = 0;
-    int _isTermsOfUse_KR = 0, _isTermsOfUse_EU = 0, _isRateUs = 0;
-    int _isDailyRoulette = 0, _isAdsRoulette = 0, _isGpgsLogin = 0;
+    int _dailyYear, _dailyMonth, _dailyDay;
+    int _RouletteYear, _RouletteMonth, _RouletteDay;
+    int _weeklyXDay;
+    int _rateUsYear, _rateUsMonth, _rateUsDay;
+    int _faceBookYear, _faceBookMonth, _faceBookDay;
+    int _isPlayBGM, _isPlaySFX, _isPush, _isAdsFree;
+    int _language;
+    int _isTermsOfUse_KR, _isTermsOfUse_EU, _isRateUs;
+    int _isDailyRoulette, _isAdsRoulette, _isGpgsLogin;
     int batchDepth_ = 0;
 };

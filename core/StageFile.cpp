@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "core/BigObjectSizes.h"
 #include "platform/core/Log.h"
 
 using engine::Debug::LogError;
@@ -83,6 +84,12 @@ bool CheckHeader(const StageMapData& d, std::string_view source, std::optional<i
     return true;
 }
 
+// The cells an object covers from its record's cell: one for anything but a big object.
+engine::Vector2Int Footprint(EID id) {
+    const engine::Vector2Int big = BigObjectSize(id);
+    return big == engine::Vector2Int{0, 0} ? engine::Vector2Int::one() : big;
+}
+
 // Why an object record cannot be used, or "" when it can.
 std::string ObjectFault(const StageObject& o, int xy, int etcId, int colorHp, int mapSize) {
     if (xy < 0 || etcId < 0 || colorHp < 0) return "holds a negative value";
@@ -91,10 +98,8 @@ std::string ObjectFault(const StageObject& o, int xy, int etcId, int colorHp, in
     auto onBoard = [&](engine::Vector2Int c) { return c.x >= 0 && c.y >= 0 && c.x < cols && c.y < rows; };
     if (!onBoard(o.cell)) return engine::Str("cell ", o.cell, " is off the board");
     if (o.id != EID::RAIL && !ValidColor(o.color)) return engine::Str("colour ", o.color, " names no colour");
-    int size = 1;
-    if (o.id == EID::BIG_SIDE || o.id == EID::BIG_SIDE_COLOR || o.id == EID::BIG_SIDE_DIRECTION) size = 2;
-    if (o.id == EID::GEAR) size = 3;
-    if (!onBoard(o.cell + engine::Vector2Int{size - 1, size - 1})) return "reaches off the board";
+    const engine::Vector2Int size = Footprint(o.id);
+    if (!onBoard(o.cell + size - engine::Vector2Int::one())) return "reaches off the board";
     if ((o.id == EID::TUNNEL_ENTRANCE || o.id == EID::TUNNEL_EXIT) && !onBoard(UnpackCell(o.etc)))
         return engine::Str("tunnel partner ", UnpackCell(o.etc), " is off the board");
     if (o.id == EID::RAIL && (o.hp < 1 || o.hp > 12)) return engine::Str("rail kind ", o.hp, " is not 1 to 12");
@@ -103,11 +108,9 @@ std::string ObjectFault(const StageObject& o, int xy, int etcId, int colorHp, in
 
 // The first cell of the object's footprint that is VOID, if any: nothing stands on a cell that is not there.
 std::optional<engine::Vector2Int> VoidCellUnder(const StageObject& o, const StageMapData& d) {
-    int size = 1;
-    if (o.id == EID::BIG_SIDE || o.id == EID::BIG_SIDE_COLOR || o.id == EID::BIG_SIDE_DIRECTION) size = 2;
-    if (o.id == EID::GEAR) size = 3;
-    for (int x = 0; x < size; ++x)
-        for (int y = 0; y < size; ++y) {
+    const engine::Vector2Int size = Footprint(o.id);
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y) {
             const engine::Vector2Int c = o.cell + engine::Vector2Int{x, y};
             const size_t i = size_t(TileIndex(c.x, c.y, d.mapSize));
             if (i < d.tiles.size() && TileKindOf(d.tiles[i]) == ETileKind::VOID) return c;

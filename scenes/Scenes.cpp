@@ -12,6 +12,7 @@
 #include "scenes/PresentationDemo.h"
 #include "scenes/RewardTemplates.h"
 #include "scenes/SharedServices.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/UiDemo.h"
 
 namespace scenes {
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterPopupTemplates();
     RegisterPopupShowcases();
     RegisterMenuPopups();
+    RegisterTutorialScenes();
 }
 
 }  // namespace scenes

@@ -199,6 +199,33 @@ TEST(StageObjectsTest, DecodesEveryObjectKind) {
     }
 }
 
+// A special cell's marker sits on the edge its blocks come in from and faces the way they drop.
+TEST(StageObjectsTest, SpecialCellMarkerSitsUpstreamOfEachDrop) {
+    struct Case {
+        Vector2Int cell;
+        engine::Vector3 offset;
+        float turn;
+    };
+    const Case cases[] = {{{0, 4}, {0, -0.7f, 0}, 180.f},   // dropping up
+                          {{2, 4}, {0.7f, 0, 0}, 270.f},    // dropping left
+                          {{4, 4}, {-0.7f, 0, 0}, 90.f},    // dropping right
+                          {{6, 4}, {0, 0.7f, 0}, 0.f}};     // dropping down
+    std::vector<std::string> drops(9, std::string(9, 'v'));
+    drops[4] = "^.<.>.v..";
+    StageDrawing drawing = StageDrawing(kScreen).Drops(drops);
+    for (const Case& c : cases) drawing.Object(c.cell, EID::SPECIAL_TILE, 3);
+    BoardWorld w;
+    w.Open(drawing.Build());
+    const auto& markers = w.scene.board->EtcObjects();
+    ASSERT_EQ(markers.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Transform* m = markers[i]->transform();
+        EXPECT_TRUE(Near(m->localPosition(), w.Tile(cases[i].cell)->GetPosition() + cases[i].offset)) << m->localPosition();
+        EXPECT_FLOAT_EQ(m->localRotation(), cases[i].turn);
+    }
+}
+
 TEST(StageObjectsTest, RecordsOffTheBoardAndSecondBarriersAreSkippedWithALogLine) {
     engine::LogCapture log;
     BoardWorld w;

@@ -22,19 +22,62 @@ protected:
 
 }  // namespace
 
-TEST_F(PlayerDataTest, FirstRunDefaultsAndCreationValues) {
+// A new object and an empty store agree: what the state holds before loading is what a first run loads.
+TEST_F(PlayerDataTest, FirstRunValuesBeforeAndAfterLoading) {
     PlayerData* p = Fresh();
-    EXPECT_EQ(p->ItemHammer(), 0);  // before LoadData
-    EXPECT_TRUE(p->IsPlayBGM() && p->IsPlaySFX() && p->IsPush());
-    p->LoadData();
-    EXPECT_EQ(p->PresentLevel(), 0);
-    EXPECT_EQ(p->Gold(), 0);
-    EXPECT_EQ(p->ItemHammer() + p->ItemCross() + p->ItemBomb() + p->ItemColor(), 12);
-    EXPECT_TRUE(p->IsPlayBGM() && p->IsPlaySFX() && p->IsPush());
-    EXPECT_FALSE(p->IsAdsFree() || p->IsRateUs() || p->IsTermsOfUse_EU() || p->IsDailyRoulette());
-    EXPECT_EQ(p->NumLanguage(), 0);
-    EXPECT_EQ(p->DailyYear() + p->DailyMonth() + p->DailyDay() + p->RouletteYear() + p->RateUsDay(), 0);
-    EXPECT_EQ(p->GetLevelStartCount(1), 0);
+    for (const char* when : {"on creation", "after loading an empty store"}) {
+        EXPECT_EQ(p->PresentLevel(), 0) << when;
+        EXPECT_EQ(p->Gold(), 0) << when;
+        EXPECT_EQ(p->ItemHammer(), 3) << when;
+        EXPECT_EQ(p->ItemCross(), 3) << when;
+        EXPECT_EQ(p->ItemBomb(), 3) << when;
+        EXPECT_EQ(p->ItemColor(), 3) << when;
+        EXPECT_TRUE(p->IsPlayBGM() && p->IsPlaySFX() && p->IsPush()) << when;
+        EXPECT_FALSE(p->IsAdsFree() || p->IsRateUs() || p->IsTermsOfUse_KR() || p->IsTermsOfUse_EU() ||
+                     p->IsDailyRoulette() || p->IsAdsRoulette() || p->IsGpgsLogin())
+            << when;
+        EXPECT_EQ(p->NumLanguage(), 0) << when;
+        EXPECT_EQ(p->DailyYear() + p->DailyMonth() + p->DailyDay() + p->RouletteYear() + p->RouletteMonth() +
+                      p->RouletteDay() + p->RateUsYear() + p->RateUsMonth() + p->RateUsDay() + p->FaceBookYear() +
+                      p->FaceBookMonth() + p->FaceBookDay() + p->WeeklyXDay(),
+                  0)
+            << when;
+        EXPECT_EQ(p->GetLevelStartCount(1), 0) << when;
+        p->LoadData();
+    }
+}
+
+// Every setter writes its own key, and a new run reads each value back.
+TEST_F(PlayerDataTest, EveryValueSurvivesARestartUnderItsKey) {
+    PlayerData* p = Fresh();
+    p->SetPresentLevel(41);
+    p->SetGold(950);
+    p->SetItemHammer(0);
+    p->SetItemColor(7);
+    p->SetRouletteDay(12);
+    p->SetFaceBookMonth(4);
+    p->SetNumLanguage(2);
+    p->SetIsPush(false);
+    p->SetIsTermsOfUse_KR(true);
+    p->SetIsGpgsLogin(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("ItemHammer", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("FaceBookMonth", -1), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("IsTermsOfUse_KR", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("ItemCross", -1), -1) << "an untouched value is not written";
+
+    PlayerData* next = Fresh();
+    next->LoadData();
+    EXPECT_EQ(next->PresentLevel(), 41);
+    EXPECT_EQ(next->Gold(), 950);
+    EXPECT_EQ(next->ItemHammer(), 0);
+    EXPECT_EQ(next->ItemCross(), 3);
+    EXPECT_EQ(next->ItemColor(), 7);
+    EXPECT_EQ(next->RouletteDay(), 12);
+    EXPECT_EQ(next->FaceBookMonth(), 4);
+    EXPECT_EQ(next->NumLanguage(), 2);
+    EXPECT_FALSE(next->IsPush());
+    EXPECT_TRUE(next->IsTermsOfUse_KR() && next->IsGpgsLogin());
+    EXPECT_FALSE(next->IsTermsOfUse_EU());
 }
 
 TEST_F(PlayerDataTest, SettersStoreAtOnceAndYesMeansExactlyOne) {

@@ -196,11 +196,7 @@ GameBlock* BoardWorld::Put(engine::Vector2Int at, EID id, const BlockProperty& p
     GameTile* t = Tile(at);
     GameBlock* b = scene.blocks->GetGameBlockOrNull(id);
     if (!t || !b) return nullptr;
-    b->Setting(color, id, hp, 0);
-    b->SetProperty(&property);
-    b->ApplySprite();
-    b->SetTile(t);
-    b->SetPosition();
+    b->Place(BlockInfo(id, color, hp, 0), &property, t);
     return b;
 }
 

@@ -19,6 +19,7 @@ import menus  # noqa: E402
 import missions  # noqa: E402
 import obstacles  # noqa: E402
 import rewards  # noqa: E402
+import tutorial  # noqa: E402
 
 OUT_DIR = os.path.join("resources", "Sprites")
 MANIFEST = os.path.join(OUT_DIR, "manifest.json")
@@ -32,6 +33,7 @@ def collect():
     sprites += frontend.sprites()
     sprites += rewards.sprites()
     sprites += menus.sprites()
+    sprites += tutorial.sprites()
     names = set()
     for s in sprites:
         for n in [s.name] + s.aliases:
