@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/render/Sprite.h"
+#include "rewards/Purchaser.h"
 
 namespace scenes {
 namespace {
@@ -106,6 +107,7 @@ void AddKeptServices(engine::GameObject& kept) {
     if (!kept.GetComponent<PlayerData>()) kept.AddComponent<PlayerData>();
     if (!kept.GetComponent<DataContainer>()) kept.AddComponent<DataContainer>();
     if (!kept.GetComponent<AdsManager>()) kept.AddComponent<AdsManager>();
+    if (!kept.GetComponent<Purchaser>()) kept.AddComponent<Purchaser>();
 }
 
 void RegisterSharedServices() {

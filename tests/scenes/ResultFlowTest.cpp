@@ -18,10 +18,10 @@
 #include "match/states/LogicManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
-#include "platform/core/Template.h"
 #include "platform/math/Random.h"
 #include "platform/ui/Text.h"
 #include "scenes/PopupScene.h"
+#include "scenes/RewardTemplates.h"
 #include "scenes/WayInFixture.h"
 #include "support/BoardFixture.h"
 
@@ -158,7 +158,10 @@ StageMapData Hopeless() {
 
 // The stage scene makes the run-long popup list from the templates registered by then.
 struct PopupTemplates {
-    PopupTemplates() { scenes::RegisterPopupTemplates(); }
+    PopupTemplates() {
+        scenes::RegisterPopupTemplates();
+        scenes::RegisterRewardTemplates();  // the shop
+    }
 };
 
 struct LostStage {
@@ -228,18 +231,16 @@ TEST(ResultFlowTest, ALostStageGoesThroughTheContinueOffersToTheFailPopup) {
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->_payGold->text, "900");
     EXPECT_EQ(s.Help(*offer), (std::vector<bool>{true, true, true}));
-    {
-        engine::LogCapture log;
-        Tap(s.w.harness, offer->transform()->Find("Panel/Continue"));
-        s.w.Step(30);
-        if (engine::Templates::Has("Popup_Shop_Play"))
-            EXPECT_TRUE(PopupManager::Find()->IsOpen("Popup_Shop_Play"));
-        else
-            EXPECT_TRUE(log.Contains("Popup_Shop_Play")) << "the shop is asked for";
-    }
-    EXPECT_TRUE(PopupManager::Find()->IsOpen("Popup_BuyToRemainMove")) << "the offer stays open";
+    Tap(s.w.harness, offer->transform()->Find("Panel/Continue"));
+    s.w.Step(30);
+    PopupManager& host = *PopupManager::Find();
+    EXPECT_TRUE(host.IsOpen("Popup_Shop_Play")) << "too little gold: the shop";
+    EXPECT_TRUE(host.IsOpen("Popup_BuyToRemainMove")) << "the offer stays open beneath it";
     EXPECT_EQ(s.player->Gold(), 100) << "nothing is taken";
     EXPECT_EQ(stage.PreMoveCount, 0);
+    host.OnBackKey();  // the shop closes
+    ASSERT_TRUE(s.w.harness.RunUntil([&] { return !host.IsOpen("Popup_Shop_Play"); }, 120));
+    ASSERT_EQ(TopPopup<BuyToRemainMovePopup>(), offer);
 
     Tap(s.w.harness, offer->transform()->Find("Panel/Close"));
     ASSERT_TRUE(s.w.harness.RunUntil([] { return TopPopup<MissionFailPopup>() != nullptr; }, 120));
