@@ -30,6 +30,9 @@ public:
 
 private:
     engine::Routine Play();
+    engine::Routine FrontAdvert();
+    bool SpinnerShows() const;
+    void CloseSpinners();
     void SettleLanguage();
     void OpenKoreanTerms();
 };
