@@ -24,6 +24,7 @@
 #include "platform/testing/Harness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/EditorScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/SharedServices.h"
@@ -355,6 +356,11 @@ TEST(EditorSceneTest, ListPanelsChangeTheStageAsItIsWritten) {
     EXPECT_EQ(e.model().MapSize(), (Vector2Int{2, 1}));
     e.editor().SetScreen({0, 0}, false);
     EXPECT_EQ(e.cell({4, 4}).TileKind(), ETileKind::VOID);
+    // With no screen left the stage cannot be written: the author is told, and the record stays.
+    e.editor().SetScreen({1, 0}, false);
+    EXPECT_FALSE(e.editor().ApplyData());
+    EXPECT_NE(e.editor().editorUI->statusText->text.find("Not applied"), std::string::npos);
+    EXPECT_EQ(DataContainer::GetInstance()->GetMapDataOrNULL(kStage)->moveCount, 33);
 }
 
 TEST(EditorSceneTest, StagesStayWithinTheFirstAndTheLast) {
