@@ -605,7 +605,11 @@ void LoadTerms() {
 class PopupShowcase : public engine::Behaviour {
 public:
     std::function<void(PopupManager&)> open;
+    engine::Ptr<PlayerData> unloaded;  // the showcase's own saved state, read once its keys are in
     int frames = 20;
+    void Start() override {
+        if (PlayerData* player = unloaded.get()) player->LoadData();
+    }
     void Update() override {
         if (--frames != 0) return;
         if (PopupManager* host = PopupManager::Find(); host && open) open(*host);
@@ -618,12 +622,15 @@ void RegisterShowcase(const std::string& name, std::function<void(PopupManager&)
     engine::SceneManager::Register(name, [open, base] {
         if (StageManager::StageNumber <= 0) StageManager::StageNumber = 12;
         if (const auto* scene = engine::SceneManager::FindBuilder(base)) (*scene)();
+        PlayerData* unloaded = nullptr;
         if (!PlayerData::GetInstance()) {
             GameObject* kept = GameObject::Create("ShowcasePlayer");
             engine::DontDestroyOnLoad(kept);
-            kept->AddComponent<PlayerData>()->LoadData();
+            unloaded = kept->AddComponent<PlayerData>();
         }
-        GameObject::Create("PopupShowcase")->AddComponent<PopupShowcase>()->open = open;
+        auto* showcase = GameObject::Create("PopupShowcase")->AddComponent<PopupShowcase>();
+        showcase->open = open;
+        showcase->unloaded = unloaded;
     });
 }
 
