@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -60,9 +61,13 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : r_(renderer) {
     textures_.push_back(nullptr);  // ids start at 1
     sizes_.push_back({});
     minAlpha_.push_back(0);
+    SDL_RendererInfo info{};
+    prescale_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [key, p] : prescaled_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
     for (SDL_Texture* t : textures_)
         if (t) SDL_DestroyTexture(t);
     for (SDL_Texture* t : {frame_tex_, keep_tex_, drop_tex_, save_tex_})
@@ -141,6 +146,7 @@ void SdlRenderBackend::DestroyTexture(TextureId id) {
     SDL_DestroyTexture(textures_[size_t(id)]);
     textures_[size_t(id)] = nullptr;
     ++textureGeneration_;  // a mask drawn with it must be made again
+    ForgetPrescaled(id);   // the id may come back as another picture
 }
 
 Vector2Int SdlRenderBackend::TextureSize(TextureId id) const {
@@ -175,6 +181,8 @@ void SdlRenderBackend::ApplyClip() {
         on = true;
     }
     drawBlocked_ = on && Empty(rect);
+    activeClipOn_ = on;
+    activeClip_ = rect;
     if (on && !drawBlocked_) {
         SDL_Rect rc{rect.x, rect.y, rect.width, rect.height};
         SDL_RenderSetClipRect(r_, &rc);
@@ -185,6 +193,7 @@ void SdlRenderBackend::ApplyClip() {
 
 void SdlRenderBackend::BeginFrame() {
     targetSize_ = OutputSize();
+    if (++frame_ % 30 == 0) SweepPrescaled();
     captureWritten_ = false;
     capturing_ = !capture_.empty();
     // The window itself unless a mask of any shape was in use lately (it saves what lies under it) or the
@@ -217,8 +226,11 @@ void SdlRenderBackend::Fill(const PixelRect& rect, Color c) {
         return;
     }
     if (drawBlocked_ || layerHidden_) return;
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    // An opaque fill blends to its own colour: filled without blending, it is a plain store (the software
+    // renderer blends every pixel otherwise).
+    const Uint8 a = Channel(c.a);
+    SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), a);
     SDL_Rect rc{rect.x, rect.y, rect.width, rect.height};
     SDL_RenderFillRect(r_, &rc);
 }
@@ -244,13 +256,95 @@ bool SdlRenderBackend::DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const 
     if (src.w <= 0 || src.h <= 0) return false;
     const SDL_FRect dst{tl.x, tl.y, br.x - bl.x, bl.y - tl.y};
     const Color col = colourOverride ? Color(colourOverride->r, colourOverride->g, colourOverride->b, v[0].color.a) : v[0].color;
-    SDL_SetTextureColorMod(t, Channel(col.r), Channel(col.g), Channel(col.b));
-    SDL_SetTextureAlphaMod(t, Channel(col.a));
-    SDL_SetTextureBlendMode(t, SdlBlend(blend));
-    SDL_RenderCopyF(r_, t, &src, &dst);
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
+    SDL_Texture* drawn = t;
+    const SDL_Rect* part = &src;
+    if (prescale_ && !colourOverride) {
+        // The software renderer cuts the destination to whole pixels this way.
+        const SDL_Rect cell{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+        if (SDL_Texture* stretched = Prescaled(t, id, src, cell)) {
+            drawn = stretched;
+            part = nullptr;
+        }
+    }
+    SDL_SetTextureColorMod(drawn, Channel(col.r), Channel(col.g), Channel(col.b));
+    SDL_SetTextureAlphaMod(drawn, Channel(col.a));
+    SDL_SetTextureBlendMode(drawn, SdlBlend(blend));
+    SDL_RenderCopyF(r_, drawn, part, &dst);
+    SDL_SetTextureColorMod(drawn, 255, 255, 255);
+    SDL_SetTextureAlphaMod(drawn, 255);
     return true;
+}
+
+size_t SdlRenderBackend::PrescaleHash::operator()(const PrescaleKey& k) const {
+    size_t h = size_t(k.id);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) h = h * 1000003u ^ size_t(unsigned(v));
+    return h;
+}
+
+// A size is stretched once it is drawn again in a later frame: a size in passing (a block growing as it
+// pops) is drawn the slow way rather than stretched for one frame.
+SDL_Texture* SdlRenderBackend::Prescaled(SDL_Texture* t, TextureId id, const SDL_Rect& src, const SDL_Rect& dst) {
+    if (dst.w <= 0 || dst.h <= 0 || (dst.w == src.w && dst.h == src.h)) return nullptr;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(r_, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return nullptr;
+    // A draw cut by the clip is stretched by SDL from the part that shows, which rounds differently.
+    const PixelRect bounds = activeClipOn_ ? Intersect(activeClip_, FullTarget()) : FullTarget();
+    if (dst.x < bounds.x || dst.y < bounds.y || dst.x + dst.w > bounds.x + bounds.width ||
+        dst.y + dst.h > bounds.y + bounds.height)
+        return nullptr;
+    const PrescaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h};
+    auto it = prescaled_.find(key);
+    if (it == prescaled_.end()) {
+        if (prescaled_.size() < kMaxPrescaled) prescaled_.emplace(key, Prescale{nullptr, frame_, frame_});
+        return nullptr;
+    }
+    Prescale& p = it->second;
+    p.lastFrame = frame_;
+    if (p.texture || p.firstFrame == frame_) return p.texture;
+    // Stretched by the renderer itself, with no blending: the very stretch it makes into a scratch
+    // surface on every scaled draw.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* stretched = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, dst.w, dst.h);
+    if (!stretched) {
+        p.firstFrame = frame_;  // tried again next frame at the earliest
+        return nullptr;
+    }
+    SDL_SetRenderTarget(r_, stretched);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r_, t, &src, nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    UseTarget(base_);
+    p.texture = stretched;
+    return stretched;
+}
+
+void SdlRenderBackend::ForgetPrescaled(TextureId id) {
+    for (auto it = prescaled_.begin(); it != prescaled_.end();) {
+        if (it->first.id != id) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = prescaled_.erase(it);
+    }
+}
+
+void SdlRenderBackend::SweepPrescaled() {
+    for (auto it = prescaled_.begin(); it != prescaled_.end();) {
+        if (it->second.lastFrame + kPrescaleIdleFrames >= frame_) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = prescaled_.erase(it);
+    }
+}
+
+size_t SdlRenderBackend::PrescaledCount() const {
+    return size_t(std::count_if(prescaled_.begin(), prescaled_.end(), [](const auto& e) { return e.second.texture; }));
 }
 
 void SdlRenderBackend::Geometry(SDL_Texture* t, std::span<const Vertex> vertices, std::span<const int> indices,

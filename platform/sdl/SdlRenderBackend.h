@@ -8,11 +8,17 @@
 //     straight into the frame; then, over those bounds, frame * keep + saved * (1 - keep) puts the mask back
 //     (a multiply and an add), keep being a inside the mask and 1 - a outside it. To be saved, the frame is
 //     drawn into a target texture and copied to the window at its end while shaped masks are in use.
+// On the software renderer a picture drawn at another size is stretched on every draw; a picture drawn at
+// the same size frame after frame is stretched once into a texture of that size, which then draws as a plain
+// copy (the same stretch SDL makes on each draw, so the pixels do not change).
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -46,6 +52,8 @@ public:
 
     // Reads the pixels drawn so far this frame (straight RGBA, rows top to bottom), for tests.
     std::vector<uint8_t> ReadPixels();
+    // How many pictures are kept stretched to a size they are drawn at, for tests.
+    size_t PrescaledCount() const;
 
 private:
     enum class Mode { Frame, Mask, Layer };
@@ -67,6 +75,11 @@ private:
     bool DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const Vertex> v, std::span<const int> idx, BlendMode blend,
                     const Color* colourOverride = nullptr);
     bool SameAsLastMask() const;
+    // A texture of the picture's part src stretched to w x h, when that size has been drawn before and the
+    // draw lands whole inside the target and the clip; null otherwise (the draw stretches as it goes).
+    SDL_Texture* Prescaled(SDL_Texture* t, TextureId id, const SDL_Rect& src, const SDL_Rect& dst);
+    void ForgetPrescaled(TextureId id);
+    void SweepPrescaled();
     void CopyRect(SDL_Texture* from, SDL_Texture* to, const PixelRect& rect, int sdlBlend);
     bool WriteCapture();
     bool SaveFromWindow(const PixelRect& area);
@@ -111,6 +124,27 @@ private:
     SpriteMaskInteraction layerMode_ = SpriteMaskInteraction::None;
     bool layerClipped_ = false, layerHidden_ = false, layerFixup_ = false;
     PixelRect layerClip_{}, layerArea_{};
+
+    // Stretched pictures by picture, part and size.
+    struct PrescaleKey {
+        TextureId id;
+        int sx, sy, sw, sh, w, h;
+        bool operator==(const PrescaleKey&) const = default;
+    };
+    struct PrescaleHash {
+        size_t operator()(const PrescaleKey& k) const;
+    };
+    struct Prescale {
+        SDL_Texture* texture = nullptr;
+        uint64_t firstFrame = 0, lastFrame = 0;
+    };
+    static constexpr size_t kMaxPrescaled = 512;
+    static constexpr uint64_t kPrescaleIdleFrames = 120;  // a size not drawn for this long is let go
+    bool prescale_ = false;                               // the renderer stretches on the processor
+    uint64_t frame_ = 0;
+    std::unordered_map<PrescaleKey, Prescale, PrescaleHash> prescaled_;
+    PixelRect activeClip_{};
+    bool activeClipOn_ = false;
 
     std::vector<SDL_Vertex> geometry_;  // reused from draw to draw
     std::string capture_;

@@ -250,3 +250,36 @@ TEST_F(SdlBackendTest, RectangularMasksCutWhereTheGeneralWayCuts) {
         }
     }
 }
+
+// On the software renderer a picture drawn at one size frame after frame is kept stretched to it: the
+// frames look exactly as when it was stretched on each draw, a new size is kept anew, a size no longer
+// drawn is let go, and a draw cut by the screen's edge keeps stretching as it goes.
+TEST_F(SdlBackendTest, PicturesKeptStretchedDrawTheSamePixels) {
+    Sprites::LoadManifest("Sprites/Demo/manifest");
+    auto* gem = GameObject::Create("gem")->AddComponent<SpriteRenderer>();
+    gem->sprite = Sprites::Get("Demo/Gem");
+    ASSERT_NE(gem->sprite, nullptr);
+    gem->color = Color(0.8f, 0.6f, 1, 0.7f);
+    gem->transform()->SetLocalPosition({0.133f, -0.271f, 0});
+    auto frame = [&] {
+        world->Step(1.f / 60);
+        return backend().ReadPixels();
+    };
+    for (float scale : {0.37f, 0.53f}) {
+        SCOPED_TRACE(scale);
+        gem->transform()->SetLocalScale({scale, scale, 1});
+        const std::vector<uint8_t> stretchedOnDraw = frame();  // a size seen for the first time
+        const size_t kept = backend().PrescaledCount();
+        EXPECT_EQ(frame(), stretchedOnDraw);
+        EXPECT_EQ(backend().PrescaledCount(), kept + 1);
+        EXPECT_EQ(frame(), stretchedOnDraw);
+    }
+    for (int i = 0; i < 150; ++i) world->Step(1.f / 60);
+    EXPECT_EQ(backend().PrescaledCount(), 1u) << "the first size was let go";
+
+    gem->transform()->SetLocalScale({0.61f, 0.61f, 1});
+    gem->transform()->SetLocalPosition({3.55f, 0, 0});  // past the right edge of the screen
+    frame();
+    frame();
+    EXPECT_EQ(backend().PrescaledCount(), 1u) << "a cut draw is not kept";
+}
