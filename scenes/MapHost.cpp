@@ -17,6 +17,7 @@
 #include "scenes/MapScene.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
+#include "scenes/RewardMap.h"
 
 namespace scenes {
 namespace {
@@ -107,6 +108,7 @@ void AddMapHost(engine::ui::Canvas& mapCanvas) {
     (void)mapCanvas;
     PopupManager* host = AddPopupHost("Pop_GameExit");
     AddMapMenuButton();
+    AddMapRewards();
     BuildTitle(host);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "scenes/GameScene.h"
+#include "scenes/TutorialScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
@@ -599,6 +600,7 @@ void RegisterPopupTemplates() {
 void FillPopupList(PopupList& list) {
     for (const auto& field : PopupList::Fields())
         if (engine::Templates::Has(field.name)) list.*(field.ref) = field.name;
+    FillMiniTutorials(list);
 }
 
 PopupManager* AddPopupHost(const std::string& backKeyPop) {

@@ -10,6 +10,7 @@
 #include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
 #include "scenes/PresentationDemo.h"
+#include "scenes/RewardShowcases.h"
 #include "scenes/RewardTemplates.h"
 #include "scenes/SharedServices.h"
 #include "scenes/TutorialScene.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterPopupTemplates();
     RegisterPopupShowcases();
     RegisterMenuPopups();
+    RegisterRewardShowcases();
     RegisterTutorialScenes();
 }
 
