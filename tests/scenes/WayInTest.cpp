@@ -30,36 +30,13 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/testing/Harness.h"
 #include "scenes/Scenes.h"
+#include "scenes/WayInFixture.h"
 
 namespace {
 
-struct ColdStart {
-    explicit ColdStart(const char* systemLanguage = "English") {
-        engine::PlayerPrefs::DeleteAll();
-        engine::Application::Reset();
-        engine::Application::SetSystemLanguage(systemLanguage);
-        LoadingImageManager::Reset();
-        scenes::RegisterAll();
-        harness.LoadScene(scenes::kFirstScene);
-    }
-    ~ColdStart() {
-        engine::Application::Reset();
-        engine::Localization::SetCurrentLanguage("English");
-    }
-
-    bool RunToMap() {
-        auto onMap = [] { return engine::SceneManager::GetActiveSceneName() == "MainScene"; };
-        return harness.RunUntil(onMap, 400) && (harness.Step(2), true);
-    }
-    // Presses and releases the pointer at the middle of a UI element, as the player's finger does.
-    void Tap(engine::Component* element) {
-        const auto corners = engine::ui::RectOf(element)->GetWorldCorners();
-        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        harness.PressAtScreen(middle);
-        harness.ReleaseAtScreen(middle);
-    }
-    engine::Harness harness;
-};
+using wayin::ColdStart;
+using wayin::MapButton;
+using wayin::TipScreen;
 
 IntroController* Title() {
     auto* g = engine::GameObject::Find("Overlay");
@@ -70,21 +47,6 @@ std::string TitleState() {
     IntroController* intro = Title();
     auto* animator = intro ? intro->gameObject()->GetComponent<engine::Animator>() : nullptr;
     return animator ? animator->GetCurrentStateInfo().name : std::string("none");
-}
-
-StageButton* MapButton(int stage) {
-    auto* g = engine::GameObject::Find("StageList");
-    auto* list = g ? g->GetComponent<DynamicScrollList_Mossling>() : nullptr;
-    if (!list) return nullptr;
-    for (const auto& row : list->rows())
-        for (const auto& b : row->buttonList)
-            if (b && b->gameObject()->activeInHierarchy() && b->_getStageNum() == stage) return b.get();
-    return nullptr;
-}
-
-PopupLoadingTutorial* TipScreen() {
-    PopupManager* host = PopupManager::Find();
-    return host && host->TopPopup() ? host->TopPopup()->GetComponent<PopupLoadingTutorial>() : nullptr;
 }
 
 struct BarFrame {
@@ -99,6 +61,7 @@ struct BarFrame {
 // reached the step before, while the map waits fully loaded in the background.
 TEST(WayInTest, TheLoaderStepsThroughTheBarWhileTheMapWaits) {
     ColdStart run;
+    run.Start();
     std::vector<BarFrame> frames;
     const bool reached = run.harness.RunUntil(
         [&] {
@@ -149,6 +112,7 @@ TEST(WayInTest, TheLoaderStepsThroughTheBarWhileTheMapWaits) {
 // A first start takes the system's language, stores it and shows the texts in it.
 TEST(WayInTest, AFirstStartSettlesTheLanguageFromTheSystem) {
     ColdStart run("French");
+    run.Start();
     ASSERT_TRUE(run.RunToMap());
     EXPECT_EQ(PlayerData::GetInstance()->NumLanguage(), 2);
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "French");
@@ -161,6 +125,7 @@ TEST(WayInTest, AFirstStartSettlesTheLanguageFromTheSystem) {
 TEST(WayInTest, KoreanWaitsForTheTermsBeforeTheTitleOpens) {
     engine::LogCapture quiet;  // the terms popup belongs to a later build
     ColdStart run("Korean");
+    run.Start();
     ASSERT_TRUE(run.RunToMap());
     EXPECT_EQ(PlayerData::GetInstance()->NumLanguage(), 9);
     EXPECT_TRUE(Title()->_isFirst);
@@ -175,6 +140,7 @@ TEST(WayInTest, KoreanWaitsForTheTermsBeforeTheTitleOpens) {
 // stage's board, and back to the map with the stars the stage earned.
 TEST(WayInTest, FromStartUpIntoAStageAndBackToTheMap) {
     ColdStart run;
+    run.Start();
     ASSERT_TRUE(run.RunToMap());
     auto titleShown = [] { return TitleState() == "Shown"; };
     ASSERT_TRUE(run.harness.RunUntil(titleShown, 120));
