@@ -18,6 +18,7 @@ import frontend  # noqa: E402
 import menus  # noqa: E402
 import missions  # noqa: E402
 import obstacles  # noqa: E402
+import popups  # noqa: E402
 import rewards  # noqa: E402
 import tutorial  # noqa: E402
 
@@ -34,6 +35,7 @@ def collect():
     sprites += rewards.sprites()
     sprites += menus.sprites()
     sprites += tutorial.sprites()
+    sprites += popups.sprites()
     names = set()
     for s in sprites:
         for n in [s.name] + s.aliases:
