@@ -2,6 +2,7 @@
 
 #include "scenes/BlastDemo.h"
 #include "scenes/BootScene.h"
+#include "scenes/EditorScene.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/FrontPopups.h"
 #include "scenes/GameScene.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     RegisterMenuPopups();
     RegisterRewardShowcases();
     RegisterTutorialScenes();
+    RegisterEditorScene();
 }
 
 }  // namespace scenes
