@@ -5,6 +5,7 @@
 #include "scenes/EffectTemplates.h"
 #include "scenes/FrontPopups.h"
 #include "scenes/GameScene.h"
+#include "scenes/InfoPopups.h"
 #include "scenes/LoadScene.h"
 #include "scenes/MapScene.h"
 #include "scenes/MenuPopups.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterPopupTemplates();
     RegisterPopupShowcases();
     RegisterMenuPopups();
+    RegisterInfoPopups();
 }
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "core/DataContainer.h"
 #include "core/PlayerData.h"
 #include "frontend/DynamicScrollList_Mossling.h"
+#include "frontend/InfoPopups.h"
 #include "frontend/IntroController.h"
 #include "frontend/LoadManager.h"
 #include "frontend/PopupLoadingTutorial.h"
@@ -34,8 +35,8 @@
 namespace {
 
 struct ColdStart {
-    explicit ColdStart(const char* systemLanguage = "English") {
-        engine::PlayerPrefs::DeleteAll();
+    explicit ColdStart(const char* systemLanguage = "English", bool keepSaved = false) {
+        if (!keepSaved) engine::PlayerPrefs::DeleteAll();
         engine::Application::Reset();
         engine::Application::SetSystemLanguage(systemLanguage);
         LoadingImageManager::Reset();
@@ -57,6 +58,12 @@ struct ColdStart {
         const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
         harness.PressAtScreen(middle);
         harness.ReleaseAtScreen(middle);
+    }
+    // Ticks every box of a consent form and presses its accept button.
+    void Accept(PrivacyPolicyPopup& consent) {
+        for (const auto& box : consent._toggleList) Tap(box.get());
+        Tap(consent.transform()->Find("Panel/Accept")->gameObject()->GetComponent<engine::ui::RectTransform>());
+        harness.Step();
     }
     engine::Harness harness;
 };
@@ -156,19 +163,29 @@ TEST(WayInTest, AFirstStartSettlesTheLanguageFromTheSystem) {
     EXPECT_EQ(TitleState(), "Shown");
 }
 
-// Korean without accepted terms: the terms popup's way, language 9 stored, and the title waits for the
-// terms before it plays its first opening.
+// Korean without accepted terms: the Korean form, language 9 stored, and the title waits for the terms
+// before it plays its first opening. A player who chose Korean in the game on a system of another
+// language gets the same form, and accepting it lets the title go on too.
 TEST(WayInTest, KoreanWaitsForTheTermsBeforeTheTitleOpens) {
-    engine::LogCapture quiet;  // the terms popup belongs to a later build
-    ColdStart run("Korean");
-    ASSERT_TRUE(run.RunToMap());
-    EXPECT_EQ(PlayerData::GetInstance()->NumLanguage(), 9);
-    EXPECT_TRUE(Title()->_isFirst);
-    run.harness.Step(30);
-    EXPECT_EQ(TitleState(), "Wait");
-    PlayerData::GetInstance()->SetIsTermsOfUse_KR(true);  // what the terms popup's accept button stores
-    run.harness.Step(40);
-    EXPECT_EQ(TitleState(), "Shown");
+    for (const char* system : {"Korean", "English"}) {
+        SCOPED_TRACE(system);
+        engine::PlayerPrefs::DeleteAll();
+        if (std::string_view(system) != "Korean") engine::PlayerPrefs::SetInt("Language", 9);  // chosen in an earlier run
+        ColdStart run(system, /*keepSaved=*/true);
+        ASSERT_TRUE(run.RunToMap());
+        EXPECT_EQ(PlayerData::GetInstance()->NumLanguage(), 9);
+        EXPECT_TRUE(Title()->_isFirst);
+        run.harness.Step(30);
+        EXPECT_EQ(TitleState(), "Wait");
+        auto* consent = PopupManager::Find()->TopPopup()->GetComponent<PrivacyPolicyPopup>();
+        ASSERT_NE(consent, nullptr) << "no consent form over the title";
+        EXPECT_EQ(consent->_form, EConsentForm::KR);
+        run.Accept(*consent);
+        EXPECT_TRUE(PlayerData::GetInstance()->IsTermsOfUse_KR());
+        EXPECT_FALSE(PlayerData::GetInstance()->IsTermsOfUse_EU());
+        run.harness.Step(40);
+        EXPECT_EQ(TitleState(), "Shown");
+    }
 }
 
 // The whole way in and out, headless: start-up, the title, the map, a stage button, the tip screen, the
@@ -176,6 +193,12 @@ TEST(WayInTest, KoreanWaitsForTheTermsBeforeTheTitleOpens) {
 TEST(WayInTest, FromStartUpIntoAStageAndBackToTheMap) {
     ColdStart run;
     ASSERT_TRUE(run.RunToMap());
+    // A first start asks for the terms over the title.
+    auto* consent = PopupManager::Find()->TopPopup() ? PopupManager::Find()->TopPopup()->GetComponent<PrivacyPolicyPopup>()
+                                                    : nullptr;
+    ASSERT_NE(consent, nullptr) << "no consent form on a first start";
+    run.Accept(*consent);
+    EXPECT_TRUE(PlayerData::GetInstance()->IsTermsOfUse_EU());
     auto titleShown = [] { return TitleState() == "Shown"; };
     ASSERT_TRUE(run.harness.RunUntil(titleShown, 120));
     run.Tap(engine::GameObject::Find("Play")->transform());
