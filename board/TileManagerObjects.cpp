@@ -12,6 +12,7 @@
 #include "board/Rail.h"
 #include "core/ObstacleCounters.h"
 #include "board/TileManager.h"
+#include "core/Highlight.h"
 #include "core/DynamicObjectPool.h"
 #include "core/StagePort.h"
 #include "platform/core/Log.h"
@@ -380,7 +381,16 @@ bool TileManager::CheckEndBigAnim() const {
 }
 
 void TileManager::SetSpecialHighlight(bool value, Matrix matrix) {
-    // Barriers and tunnel markers are lifted by the tutorial's highlight component once it exists.
+    // Barriers and tunnel markers light wherever they stand: they mark the edges between cells.
+    auto lift = [value](engine::GameObject* marker) {
+        if (auto* highlight = marker ? marker->GetComponent<Highlight>() : nullptr) {
+            highlight->Init();
+            highlight->SetHighlight(value);
+        }
+    };
+    for (const auto& [cell, marker] : barricadesHorizontalObjs) lift(marker.get());
+    for (const auto& [cell, marker] : barricadesVerticalObjs) lift(marker.get());
+    for (const auto& marker : tunnels) lift(marker.get());
     for (const auto& r : rails)
         if (r && r->RailProperty().matrix == matrix) r->SetHighlight(value);
     for (BigObject* big : BigObjects())

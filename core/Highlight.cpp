@@ -29,6 +29,7 @@ void Highlight::SetHighlight(bool value) {
         engine::SpriteRenderer* r = targetRenderers[i].get();
         if (!r) continue;
         LiftAboveMask(r, value, ToInt(depth) + correctList[i]);
+        if (!value) r->maskInteraction = unlitMask;
         SetHighlightLayer(r->gameObject(), value);
     }
 }

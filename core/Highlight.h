@@ -22,6 +22,8 @@ public:
     std::vector<engine::Ptr<engine::SpriteRenderer>> targetRenderers;
     EDepth depth = EDepth::NORMAL;
     std::vector<int> correctList;  // each renderer's own sorting order, recorded once
+    // How a lowered renderer meets the board's mask; markers that stand beside the cells show everywhere.
+    engine::SpriteMaskInteraction unlitMask = engine::SpriteMaskInteraction::VisibleInsideMask;
 
     void Init();
     void SetHighlight(bool value);

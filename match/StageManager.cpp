@@ -4,6 +4,7 @@
 
 #include "board/TileManager.h"
 #include "core/DataContainer.h"
+#include "match/TutorialController.h"
 
 void StageManager::Init() {
     stageInfo = StageInfo{};
@@ -22,6 +23,7 @@ void StageManager::Init() {
                   EID::DROP_RELIC3,    EID::GIFTBOX,       EID::GLASS_COLOR,  EID::RELIC_IN_INVISIBLE_BOX,
                   EID::TABLET,         EID::TIMEBOMB_ICE,  EID::TIMEBOMB_LAVA, EID::TURN_BOX};
     WireStageEnd();
+    if (tutorialController) tutorialController->Init();
 }
 
 void StageManager::GameStart() {

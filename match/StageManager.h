@@ -13,6 +13,8 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Vector.h"
 
+class TutorialController;
+
 // StageNumber, isEditorMode and SelectItem live in the port, where the board reads them.
 class StageManager : public Singleton<StageManager, StagePort> {
 public:
@@ -71,12 +73,9 @@ public:
     void ShowScoreText(int score, engine::Vector2Int matrix, EColor color) override;
     // An object of a mission's kind left the board: the first matching mission counts it.
     void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value) override;
-    bool IsSwapAbleInTuto(engine::Vector2Int position, EDirection direction) const override {
-        (void)position, (void)direction;
-        return true;
-    }
-    bool IsTutorialActive() const override { return false; }
-    void TutorialConditionClear(ETutorialCondition condition) override { (void)condition; }
+    bool IsSwapAbleInTuto(engine::Vector2Int position, EDirection direction) const override;
+    bool IsTutorialActive() const override;
+    void TutorialConditionClear(ETutorialCondition condition) override;
 
     // ---- results ----
     // No shuffle made the board playable: the stage is lost.
@@ -138,10 +137,14 @@ public:
     void CancelItem() override;
     void CloseItemPopup() override;
 
-    // ---- tutorial pass-through ----
-    // The mission guide's end starts the stage's tutorial.
-    void TutorialStart() {}
-    void HideHand() {}
+    // ---- tutorial pass-through (nothing without a tutorial controller) ----
+    engine::Ptr<TutorialController> tutorialController;
+    // The mission guide's end starts the stage's tutorial; the automatic play skips it.
+    void TutorialStart();
+    // The player's turn ended: the hand and the lit cells go.
+    void HideHand();
+    // Victory and the fail path end a tutorial still running, so the back key and the pause work again.
+    void EndTutorial();
 
 private:
     engine::Routine BonusRoutine();

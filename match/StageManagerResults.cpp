@@ -32,6 +32,7 @@ int StageManager::ResultStars() const {
 // ---- victory ----
 
 void StageManager::ShowVictoryPopup() {
+    EndTutorial();
     ClearMoveCount = PreMoveCount;
     // The editor's own result display belongs to the editor; its test play runs the same ceremony.
     if (auto* ui = GameUI::GetInstance()) {
@@ -89,6 +90,7 @@ void StageManager::ShowClearPopup() {
 // ---- the fail path ----
 
 void StageManager::ShowFailPopup() {
+    EndTutorial();
     if (onStageEnd) {
         onStageEnd({StageNumber, false, PreMoveCount, PreScore, 0, movesPlayed});
         return;
@@ -97,6 +99,7 @@ void StageManager::ShowFailPopup() {
 }
 
 void StageManager::GameOver() {
+    EndTutorial();
     engine::Debug::Log("stage ", StageNumber, ": game over, no arrangement of the board has a move");
     if (onStageEnd) {
         onStageEnd({StageNumber, false, PreMoveCount, PreScore, 0, movesPlayed});

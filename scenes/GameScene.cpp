@@ -23,6 +23,7 @@
 #include "core/CameraShake.h"
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
+#include "core/Highlight.h"
 #include "core/SoundManager.h"
 #include "core/SpriteContainer.h"
 #include "match/CameraWork.h"
@@ -49,6 +50,7 @@
 #include "scenes/SharedServices.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/StageDisplay.h"
+#include "scenes/TutorialScene.h"
 
 namespace scenes {
 namespace {
@@ -258,6 +260,17 @@ auto Marker(std::string sprite, int order) {
     return [sprite = std::move(sprite), order](GameObject& g) { AddSprite(g, sprite, order, false); };
 }
 
+// A marker between cells that the tutorial lights: its order is kept relative to the barrier layer.
+auto LitMarker(std::string sprite, int order) {
+    return [sprite = std::move(sprite), order](GameObject& g) {
+        auto* lit = g.AddComponent<Highlight>();
+        lit->targetRenderers.emplace_back(AddSprite(g, sprite, order, false));
+        lit->depth = EDepth::BARRICADE;
+        lit->correctList = {order - ToInt(EDepth::BARRICADE)};
+        lit->unlitMask = engine::SpriteMaskInteraction::None;
+    };
+}
+
 void BuildRail(GameObject& g) {
     auto* rail = g.AddComponent<Rail>();
     rail->railRenderer = AddSprite(g, "", ToInt(EDepth::OVER_RAIL));
@@ -391,6 +404,7 @@ void LoadStageDataIfMissing() {
     data->LoadBaseMapData();
     data->LoadObstacleData();
     data->LoadMapData(StageManager::StageNumber);
+    data->LoadTutoData();
 }
 
 }  // namespace
@@ -428,9 +442,9 @@ void RegisterGameTemplates() {
     Templates::Register("Tablet22", BuildTablet);
     Templates::Register("SpecialTile", Marker("Marker_SpecialTile", kMarkerOrder));
     Templates::Register("Arrow", Marker("Marker_Arrow", kMarkerOrder));
-    Templates::Register("BarricadeObj", Marker("Barricade_Vertical", ToInt(EDepth::BARRICADE)));
-    Templates::Register("TunnelEntrance", Marker("Tunnel_ENTRANCE", kMarkerOrder));
-    Templates::Register("TunnelExit", Marker("Tunnel_EXIT", kMarkerOrder));
+    Templates::Register("BarricadeObj", LitMarker("Barricade_Vertical", ToInt(EDepth::BARRICADE)));
+    Templates::Register("TunnelEntrance", LitMarker("Tunnel_ENTRANCE", kMarkerOrder));
+    Templates::Register("TunnelExit", LitMarker("Tunnel_EXIT", kMarkerOrder));
     Templates::Register("Rail", BuildRail);
     Templates::Register("CircleBombDummy", Overlay(""));
     Templates::Register("RainbowDummy", Overlay("Block_COLOR_BOMB"));
@@ -575,6 +589,7 @@ GameBoardScene BuildGameBoardScene(bool opener) {
     AddStageDisplay(s);
     AddPopupHost("Popup_GamePause");
     AddPauseButton();
+    AddTutorial(s);
     // Turn gates of a stage left in the middle of a move must not reach this one.
     ObstacleLogic::ResetTurnGates();
     if (opener) {

@@ -13,6 +13,7 @@
 #include "scenes/PresentationDemo.h"
 #include "scenes/RewardTemplates.h"
 #include "scenes/SharedServices.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/UiDemo.h"
 
 namespace scenes {
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterPopupShowcases();
     RegisterMenuPopups();
     RegisterInfoPopups();
+    RegisterTutorialScenes();
 }
 
 }  // namespace scenes

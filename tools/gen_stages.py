@@ -794,7 +794,17 @@ def check_playable(s):
 
 # ---- tutorials ----
 
-TUTORIAL_TOPICS = {f: first for first, f in INTRODUCTIONS if f not in ("plain",)}
+# Object kinds a feature's chapter lights, when they are not the feature's own kind.
+TUTORIAL_KINDS = {
+    "TABLET": ("TABLET", "TABLET_FLOOR"), "TUNNEL": ("TUNNEL_ENTRANCE", "TUNNEL_EXIT"),
+    "DROP_RELIC1": ("TARGET_RELIC",), "DROP_RELIC2": ("TARGET_RELIC",), "DROP_RELIC3": ("SPECIAL_TILE", "TARGET_RELIC"),
+    "specials": ("HORIZONTAL", "VERTICAL", "RHOMBUS", "X"), "droptable": ("SPECIAL_TILE",),
+}
+# Features whose stages open without a chapter: nothing new to point at.
+UNGUIDED = ("plain", "shape", "three", "BLANK")
+# Features shown on the whole board rather than on a few lit cells.
+UNLIT = ("vertical", "horizontal", "LADDER")
+FALLING = ("sideways", "upward", "merge")
 
 
 def tutorial_for(s):
@@ -807,25 +817,50 @@ def tutorial_for(s):
         chapters.append(chapter(2, f"Tutorial_{s.num:04}_2", [], 0, 0, dark=False))
         return chapters
     feature = introduced_at(s.num)
-    if feature is None or feature in ("plain", "shape", "three", "BLANK", "sideways", "upward", "merge", "droptable",
-                                      "DROP_RELIC3"):
+    if feature is None or feature in UNGUIDED:
         return None
+    if feature in UNLIT:
+        return [chapter(2, f"Tutorial_{feature}", [], 0, 0, dark=False)]
+    if feature in FALLING:
+        return [chapter(2, f"Tutorial_{feature}", falling_cells(s), 0, 0)]
+    kinds = TUTORIAL_KINDS.get(feature, (feature,))
     shown = []
+    if feature in ("DROP_RELIC1", "DROP_RELIC2"):
+        # Relics drop in with the new blocks and are collected where their lines end.
+        ends = sorted((c for c, k in s.kind.items() if k == "END"), key=lambda c: (c[1], c[0]))
+        shown = [pack_cell(*c) for c in ends[len(ends) // 2 - 1:len(ends) // 2 + 2]]
     for x, y, kind, etc, color, hp in s.objects:
-        if kind == feature or (feature == "TABLET" and kind == "TABLET_FLOOR") or \
-                (feature == "TUNNEL" and kind.startswith("TUNNEL")):
-            if pack_cell(x, y) not in shown:
-                shown.append(pack_cell(x, y))
-    chapters.append(chapter(2, f"Tutorial_{feature}", shown[:6], 0, 0))
+        if kind in kinds and pack_cell(x, y) not in shown:
+            shown.append(pack_cell(x, y))
+    chapters.append(chapter(2, f"Tutorial_{feature}", shown[:6], 0, 0, dark=bool(shown)))
     return chapters
 
 
+def falling_cells(s):
+    """One line of cells that do not fall down, from its START cell on: the way its blocks travel."""
+    starts = sorted(c for c, k in s.kind.items() if k == "START" and s.direction(*c) != "DOWN")
+    # A funnel's lines start falling down and turn sideways on its meeting row.
+    turns = starts or sorted(c for c in s.drop if s.playable(*c))
+    if not turns:
+        return []
+    line, cur = [], turns[len(turns) // 2] if starts else turns[0]
+    while s.playable(*cur) and len(line) < 6:
+        line.append(pack_cell(*cur))
+        if s.kind.get(cur) == "END":
+            break
+        cur = s.below(*cur)
+    return line
+
+
 def chapter(condition, term, highlight, direction, swap_cell, hand=False, dark=True):
+    # The text box stands low when every lit cell is in the top rows; the guide stands on its left end, its
+    # feet at the box's lower edge (the box's centre is 395 above or below the screen's, on 720 x 1280).
+    down = bool(highlight) and all(c % 100 < 4 for c in highlight)
     return {
         "condition": condition, "explanation": term, "isDarkBackground": dark, "isShowCharacter": True,
         "isShowHand": hand, "highlightPosition": highlight, "swapDirection": direction,
-        "swapPosition": swap_cell, "charPosition": 120 * 1000 + 300, "charAnimTrigger": "Talk",
-        "isTextboxDown": bool(highlight) and all(c % 100 < 4 for c in highlight),
+        "swapPosition": swap_cell, "charPosition": 100 * 1000 + (140 if down else 925), "charAnimTrigger": "Talk",
+        "isTextboxDown": down,
     }
 
 

@@ -20,6 +20,7 @@ import menus  # noqa: E402
 import missions  # noqa: E402
 import obstacles  # noqa: E402
 import rewards  # noqa: E402
+import tutorial  # noqa: E402
 
 OUT_DIR = os.path.join("resources", "Sprites")
 MANIFEST = os.path.join(OUT_DIR, "manifest.json")
@@ -34,6 +35,7 @@ def collect():
     sprites += rewards.sprites()
     sprites += menus.sprites()
     sprites += info.sprites()
+    sprites += tutorial.sprites()
     names = set()
     for s in sprites:
         for n in [s.name] + s.aliases:
