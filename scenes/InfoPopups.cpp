@@ -113,13 +113,15 @@ void BuildConsent(GameObject& root, EConsentForm form, std::initializer_list<con
     EnsureTerms();
     auto* popup = root.AddComponent<PrivacyPolicyPopup>();
     popup->_form = form;
-    Transform* panel = MenuFrame(root, {640, 880}, "Info_TermsTitle", popup);
+    // The panel grows with the boxes; everything is laid out from its top.
+    const float height = 628.f + 84.f * float(boxes.size()), top = height / 2;
+    Transform* panel = MenuFrame(root, {640, height}, "Info_TermsTitle", popup);
     // An answer is owed: no way out but the accept button (or the back key, which accepts).
     if (Transform* close = panel->Find("Close")) close->gameObject()->SetActive(false);
-    Art(panel, "Info_Terms", {110, 130}, {0, 270});
+    Art(panel, "Info_Terms", {110, 130}, {0, top - 170});
     MenuLabel(panel, "Message", form == EConsentForm::KR ? "Info_TermsText_KR" : "Info_TermsText", 30, {560, 120},
-              {0, 135});
-    float y = 30;
+              {0, top - 305});
+    float y = top - 410;
     int n = 0;
     for (const char* term : boxes) {
         popup->_toggleList.emplace_back(ConsentBox(panel, "Consent" + std::to_string(++n), term, y));
