@@ -28,11 +28,13 @@ public:
     GridBoard(int width, int height, int colours, uint64_t seed) : w_(width), cells_(size_t(width * height)) {
         engine::Random::InitState(seed);
         for (auto& c : cells_) c.color = EColor(engine::Random::Range(0, colours));
+        for (int i = 0; i < width * height; ++i) registry_.push_back({i % w_, i / w_});
         SetArea({0, 0}, width, height);
         SetPreViewWindow({0, 0});
     }
-    int BlockCount() const override { return int(cells_.size()); }
-    std::optional<Pos> NormalBlockTile(int i) const override { return Pos{i % w_, i / w_}; }
+    // The registry holds the blocks in board order.
+    int BlockCount() const override { return int(registry_.size()); }
+    std::optional<Pos> NormalBlockTile(int i) const override { return registry_[size_t(i)]; }
     void ClearMarks() {
         for (auto& c : cells_) c.mark = false;
         Invalidate();
@@ -52,9 +54,14 @@ private:
         info.mark = c.mark;
     }
     void MarkWritten(Pos p) override { cells_[index(p)].mark = true; }
+    void AppendSeeds(std::vector<Pos>& out, bool windowOnly) const override {
+        for (Pos p : registry_)
+            if (!windowOnly || IsPreViewTile(p)) out.push_back(p);
+    }
     size_t index(Pos p) const { return size_t(p.y * w_ + p.x); }
     int w_;
     std::vector<Cell> cells_;
+    std::vector<Pos> registry_;
 };
 
 void Search(benchmark::State& state, int screens, bool isFirstSetting) {

@@ -5,6 +5,7 @@
 
 #include "blocks/AnimEventListener.h"
 #include "blocks/GameBlock.h"
+#include "blocks/lightning/RainbowHooks.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
 #include "core/DynamicObjectPool.h"
@@ -159,6 +160,7 @@ void AnimationManager::ShowBomb(ECombine combine, EColor color, GameTile* tile) 
     } else if (combine == ECombine::RAINBOW_RAINBOW) {
         if (engine::GameObject* visual = PlaceVisual("Rainbow_Rainbow", CellWorldPosition(tile))) {
             HoldGate(visual);
+            StartDoubleRainbow(visual, tile);
             if (TutorialRunning()) LiftForTutorial(visual);
         }
     }
@@ -176,6 +178,18 @@ bool AnimationManager::ShowHammer(GameBlock* block) { return ShowBooster(hammerO
 bool AnimationManager::ShowCross(GameBlock* block) { return ShowBooster(crossObj.get(), block); }
 bool AnimationManager::ShowCircle(GameBlock* block) { return ShowBooster(circleObj.get(), block); }
 bool AnimationManager::ShowRainbow(GameBlock* block) { return ShowBooster(rainbowObj.get(), block); }
+
+void AnimationManager::SetDoubleRainbowPair(GameTile* combineCell, GameTile* partnerCell) {
+    pairCell = combineCell;
+    pairPartner = partnerCell;
+}
+
+void AnimationManager::StartDoubleRainbow(engine::GameObject* visual, GameTile* tile) {
+    auto* halves = visual->GetComponent<DoubleRainbowControll>();
+    if (!halves) return;
+    GameTile* partner = pairCell.get() == tile && pairPartner ? pairPartner.get() : tile;
+    halves->StartAnimation(partner->transform(), tile->transform(), halves->moveTime);
+}
 
 void AnimationManager::ShowDoubleRhombus(engine::Vector3 position) { PlaceVisual("BigBombParticle", position); }
 

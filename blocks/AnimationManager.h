@@ -43,6 +43,10 @@ public:
     void ShowDoubleRainbowPop(engine::Vector3 position);
     void Clear();
 
+    // The two cells of a swapped pair of colour bombs, while their combination registers: the halves of
+    // its visuals come from them. Without a pair (a booster, a rainbow box) both start on the blast's cell.
+    void SetDoubleRainbowPair(GameTile* combineCell, GameTile* partnerCell);
+
     // The gate: a visual that holds it lowers AnimCount once, at its end event or when it goes away,
     // whichever comes first. False (and no raise) without a visual.
     static bool HoldGate(engine::GameObject* visual);
@@ -58,6 +62,9 @@ public:
     static std::string RocketName(EColor color);
 
 private:
+    engine::Ptr<GameTile> pairCell, pairPartner;
+
+    void StartDoubleRainbow(engine::GameObject* visual, GameTile* tile);
     engine::GameObject* PlaceVisual(std::string_view templateName, engine::Vector3 worldPosition);
     std::vector<engine::GameObject*> FireRockets(const std::vector<Rocket>& rockets, EColor color, GameTile* tile);
     bool ShowBooster(engine::GameObject* visual, GameBlock* block);

@@ -371,5 +371,6 @@ ECombine BlockManager::CombineOf(int swapValueSum) const {
 
 void BlockManager::ClearPopCondition() {
     popList.clear();
-    for (GameBlock* b : Blocks()) b->IsMatchMark = false;
+    for (const auto& r : blockList)
+        if (GameBlock* b = r.get()) b->IsMatchMark = false;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 class BigObject;
 class GameBlock;
 class GameTile;
+class LiveMatchBoard;
 class SpriteContainer;
 
 // A special block to create after a match.
@@ -202,6 +204,7 @@ private:
     std::vector<engine::Ptr<BigObject>> rainbowBoxList;
     std::vector<std::pair<engine::Ptr<GameTile>, BlockInfo>> giftList;
     BlockRef firstBlock, secondBlock;
+    std::shared_ptr<LiveMatchBoard> matchView;  // kept between searches with its buffers
     ECombine combine = ECombine::NONE;
     bool hasJamInCombine = false;
     int swapCount = 0;

@@ -2,6 +2,7 @@
 // plain block); the colour-bomb entry point every colour blast goes through.
 #include <array>
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BlockManager.h"
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
@@ -100,7 +101,10 @@ void BlockManager::ActiveCombine() {
     const EColor colour = a && a->NormalBlock() ? a->NormalBlock()->Color() : first->Color();
     if (a) a->RemoveBlock(first);
     if (b) b->RemoveBlock(second);
+    auto* animation = combine == ECombine::RAINBOW_RAINBOW ? AnimationManager::GetInstance() : nullptr;
+    if (animation) animation->SetDoubleRainbowPair(a, b);
     if (a) a->RegisterCombinePop(combine, colour);
+    if (animation) animation->SetDoubleRainbowPair(nullptr, nullptr);
     first->Clear();
     second->Clear();
     hasJamInCombine = false;

@@ -28,7 +28,9 @@ bool Contains(const std::vector<engine::Ptr<GameBlock>>& refs, const GameBlock* 
 }  // namespace
 
 bool BlockManager::PopCheck(bool isFirstSetting) {
-    LiveMatchBoard view(TileManager::GetInstance(), Blocks());
+    if (!matchView) matchView = std::make_shared<LiveMatchBoard>();
+    LiveMatchBoard& view = *matchView;
+    view.Renew(TileManager::GetInstance(), &blockList);
     const auto groups = MatchFinder(view).PopCheck(isFirstSetting);
     for (const auto& group : groups) popList.push_back(view.BlocksAt(group));
     return !groups.empty();

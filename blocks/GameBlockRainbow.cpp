@@ -2,6 +2,7 @@
 // pop (changed first into what the bolts brought).
 #include "blocks/GameBlock.h"
 #include "blocks/lightning/LightningLine.h"
+#include "blocks/lightning/RainbowHooks.h"
 #include "board/GameTile.h"
 #include "blocks/AnimationManager.h"
 #include "core/DynamicObjectPool.h"
@@ -28,7 +29,21 @@ void Release(engine::GameObject* obj) {
 }
 
 void EndAnimation(engine::GameObject* anim) {
-    if (auto* animator = anim ? anim->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger("End");
+    if (!anim) return;
+    if (auto* rainbow = anim->GetComponent<Rainbow>()) {
+        rainbow->EndRainbow();
+    } else if (auto* animator = anim->GetComponent<engine::Animator>()) {
+        animator->SetTrigger("End");
+    }
+}
+
+// A trail from the frame to the struck block, in the space of the frame's parent.
+void SendTrail(engine::GameObject* anim, GameBlock& target) {
+    auto* rainbow = anim ? anim->GetComponent<Rainbow>() : nullptr;
+    if (!rainbow) return;
+    engine::Vector3 at = target.transform()->position();
+    if (engine::Transform* parent = anim->transform()->parent()) at = parent->InverseTransformPoint(at);
+    rainbow->ActiveLightning({at.x, at.y}, target.Tile());
 }
 
 // What a sequence took, given back once however it ends (run out, or stopped with its bomb).
@@ -80,6 +95,9 @@ engine::Routine GameBlock::RainbowSequence(std::vector<engine::Ptr<GameBlock>> b
     hold.anim = Fresh("RainbowAnim");
     if (engine::GameObject* anim = hold.anim.get()) {
         if (auto* manager = anim->GetComponent<LineRendererManager>()) manager->SetParentsTransform(transform());
+        // On the bomb from the start: the first trails leave before the frame's own update follows it.
+        anim->transform()->SetPosition(transform()->position());
+        if (auto* rainbow = anim->GetComponent<Rainbow>(); rainbow && Tile()) rainbow->Setting(Tile()->Matrix());
         if (auto* stage = StagePort::GetInstance(); stage && stage->IsTutorialActive())
             if (auto* lift = anim->GetComponent<Highlight>()) {
                 lift->Init();
@@ -100,6 +118,7 @@ engine::Routine GameBlock::RainbowSequence(std::vector<engine::Ptr<GameBlock>> b
         if (auto* bolt = line->GetComponent<LightningLine>()) {
             bolt->SetBossBlock(this, target, targetID);
             bolt->RendererSetting(transform(), target->transform(), kBoltTime);
+            SendTrail(hold.anim.get(), *target);
         } else {
             --RainbowLightningCount;  // a bolt template without its component never arrives
         }

@@ -11,13 +11,19 @@ class TileManager;
 
 class LiveMatchBoard : public MatchBoard {
 public:
-    // Without a board there are no cells, so nothing matches.
-    LiveMatchBoard(const TileManager* board, std::vector<GameBlock*> blocks);
+    using Registry = std::vector<engine::Ptr<GameBlock>>;
+
+    // Without a board there are no cells, so nothing matches; without a registry nothing seeds a group.
+    // The registry is read, not copied: it must outlive the view.
+    explicit LiveMatchBoard(const TileManager* board = nullptr, const Registry* registry = nullptr);
+
+    // The view of the board as it stands now, keeping the view's buffers (what a search per move uses).
+    void Renew(const TileManager* board, const Registry* registry);
 
     GameBlock* BlockAt(Pos p) const;
     std::vector<engine::Ptr<GameBlock>> BlocksAt(const std::vector<Pos>& cells) const;
 
-    int BlockCount() const override { return int(blocks_.size()); }
+    int BlockCount() const override { return registry_ ? int(registry_->size()) : 0; }
     std::optional<Pos> NormalBlockTile(int index) const override;
 
     // Whether the cell's top-layer block is a JAIL.
@@ -27,7 +33,14 @@ private:
     GameTile* TileAt(Pos p) const;
     void FillCell(Pos p, CellInfo& cell) const override;
     void MarkWritten(Pos p) override;
+    void AppendSeeds(std::vector<Pos>& out, bool windowOnly) const override;
 
-    const TileManager* board_;
-    std::vector<GameBlock*> blocks_;
+    size_t Slot(Pos p) const { return size_t(p.y * columns_ + p.x); }
+
+    const TileManager* board_ = nullptr;
+    const Registry* registry_ = nullptr;
+    int columns_ = 0;
+    // The NORMAL-layer block each cell held when it was filled: marks and seeds need no second look
+    // through the cell's layers.
+    mutable std::vector<GameBlock*> filledBlocks_;
 };

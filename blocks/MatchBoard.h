@@ -4,6 +4,7 @@
 // later question about it is an array read. The live board fills its cells from TileManager; tests and
 // benchmarks fill theirs from a board drawn as text.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
         bool filled = false;
         EColor color = EColor::NONE;
         EID id = EID::NONE;
+        // Worked out by the view from the fields above when the cell is filled (see Derive).
+        uint8_t flags = 0;
+        uint8_t join = 0;
     };
 
     // Everything recorded about a cell at once (a cell off the board reads as no cell).
@@ -36,8 +40,10 @@ public:
 
     // Cells.
     bool HasTile(Pos p) const { return Get(p).tile; }
-    bool IsPreViewTile(Pos p) const {  // inside the on-screen window
-        return hasWindow_ && p.x >= window_.x && p.x <= window_.x + 8 && p.y >= window_.y && p.y <= window_.y + 8;
+    bool IsPreViewTile(Pos p) const { return hasWindow_ && InScreen(window_, p); }  // inside the on-screen window
+    // Whether p lies in the nine-by-nine square from leftTop.
+    static bool InScreen(Pos leftTop, Pos p) {
+        return unsigned(p.x - leftTop.x) <= 8u && unsigned(p.y - leftTop.y) <= 8u;
     }
     bool IsPopAble(Pos p) const { return Get(p).popAble; }
     bool IsTileDropAble(Pos p) const { return Get(p).tileDropAble; }
@@ -55,10 +61,7 @@ public:
     bool IsCombine(Pos p) const { return Get(p).combine; }
     bool IsMatchMark(Pos p) const { return Get(p).mark; }
     void SetMatchMark(Pos p) {
-        const CellInfo& c = Get(p);
-        if (!c.tile || !c.block) return;
-        const_cast<CellInfo&>(c).mark = true;  // a cell of cells_: Get hands out only those and kNoCell
-        MarkWritten(p);
+        if (Inside(p)) MarkAt(Index(p), p);
     }
 
     // The registry's blocks in registration order: the cell of block i when it stands on one as that
@@ -85,23 +88,74 @@ protected:
     virtual void FillCell(Pos p, CellInfo& cell) const = 0;
     // A mark set by the search, for views whose source keeps marks.
     virtual void MarkWritten(Pos /*p*/) {}
+    // Appends the cells of NormalBlockTile in registry order, only those of the window when windowOnly
+    // (a cell may come more than once). Views that can list their seeds faster replace it.
+    virtual void AppendSeeds(std::vector<Pos>& out, bool windowOnly) const;
 
 private:
-    const CellInfo& Get(Pos p) const {
-        if (p.x < origin_.x || p.y < origin_.y || p.x >= origin_.x + width_ || p.y >= origin_.y + height_)
-            return kNoCell;
-        CellInfo& c = cells_[size_t(p.y - origin_.y) * size_t(width_) + size_t(p.x - origin_.x)];
-        if (!c.filled) {
-            FillCell(p, c);
-            c.filled = true;
-        }
+    friend class MatchFinder;
+    friend class ShapeRecognizer;
+
+    // Flags of a filled cell, each a test the search makes of one cell.
+    enum : uint8_t {
+        kBlockCell = 1,  // tile and block
+        kUsable = 2,     // tile, pop-able and block: a run may pass it
+        kRunStart = 4,   // tile, pop-able and a cell that lets nothing fall on: a run may start there
+        kMaybe = 8,      // tile, block, and the block will still move
+        kCanFall = 16,   // the block may fall and its cell lets it
+        kSeed = 32,      // may seed a group, unless marked (the window aside)
+        kCounts = 64,    // takes part in a shape: tile, pop-able, block, cannot fall (the window aside)
+    };
+    // How a flood treats a neighbour (the window and marks aside): passes over it, stops the member's
+    // look, or takes it when its colour is the group's.
+    enum : uint8_t { kJoinNever = 0, kJoinStop = 1, kJoinColour = 2 };
+    static void Derive(CellInfo& c);
+
+    // Cells are kept with a ring of no-cells around the area, so a step from any cell of the area lands
+    // on a cell record without a bounds test.
+    bool Inside(Pos p) const {
+        return unsigned(p.x - origin_.x) < unsigned(width_) && unsigned(p.y - origin_.y) < unsigned(height_);
+    }
+    int Index(Pos p) const { return (p.y - origin_.y + 1) * stride_ + (p.x - origin_.x + 1); }
+    int Offset(EDirection d) const {
+        const Pos s = DirectionStep(d);
+        return s.y * stride_ + s.x;
+    }
+    // The cell at index i, which is p (inside the area or on its ring).
+    const CellInfo& At(int i, Pos p) const {
+        CellInfo& c = cells_[size_t(i)];
+        if (!c.filled) Fill(c, p);
         return c;
+    }
+    const CellInfo& Get(Pos p) const { return Inside(p) ? At(Index(p), p) : kNoCell; }
+    void Fill(CellInfo& c, Pos p) const;
+    // Fills every cell of the window (or of the whole area) not yet filled: a search reads them all.
+    void FillAll(bool windowOnly) const;
+    void MarkAt(int i, Pos p) {
+        CellInfo& c = cells_[size_t(i)];
+        if (!c.filled) Fill(c, p);
+        if (!(c.flags & kBlockCell)) return;
+        c.mark = true;
+        MarkWritten(p);
     }
 
     static const CellInfo kNoCell;
     Pos origin_{0, 0};
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0, stride_ = 2;
     mutable std::vector<CellInfo> cells_;
     Pos window_{0, 0};
     bool hasWindow_ = false;
+
+    // Scratch space of the search and the shape reading, kept between searches so a settled board is
+    // searched without allocating.
+    // The position first: a member is written and read back as the same two pieces, which the
+    // processor forwards from store to load without a stall.
+    struct Member {
+        Pos pos;
+        int index;
+    };
+    mutable std::vector<Pos> seeds_;
+    mutable std::vector<Member> members_;
+    mutable std::vector<uint32_t> stamps_;  // per cell: the shape reading's group membership
+    mutable uint32_t stamp_ = 0;
 };

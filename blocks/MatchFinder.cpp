@@ -1,93 +1,113 @@
 #include "blocks/MatchFinder.h"
 
-#include <array>
-
-// Each step reads a cell's record once (MatchBoard::Cell) and tests its fields, rather than asking the board
-// one question at a time.
+// The search walks cell records by index (the view keeps a ring of no-cells around the area, so a step
+// never leaves the array) and tests the flags the view worked out when it filled each cell.
 namespace {
 constexpr std::array<EDirection, 4> kDirections{EDirection::UP, EDirection::LEFT, EDirection::RIGHT,
                                                 EDirection::DOWN};
 using CellInfo = MatchBoard::CellInfo;
-
-bool CanFall(const CellInfo& c) { return c.dropAble && c.tileDropAble; }
 }  // namespace
 
-// Only a coloured block of the NORMAL layer seeds a group, so a colourless obstacle is never a match.
-bool MatchFinder::IsSeed(Pos p, bool isFirstSetting) const {
-    if (!PassesWindow(p, isFirstSetting)) return false;
-    const CellInfo& c = board_.Cell(p);
-    if (!c.popAble || c.dropAbleMaybe) return false;
-    if (c.mark || c.combine || c.id == EID::COLOR_BOMB) return false;
-    if (!IsBlockColor(c.color)) return false;
-    return !CanFall(c);
+MatchFinder::MatchFinder(MatchBoard& board) : board_(board) {
+    for (size_t k = 0; k < kDirections.size(); ++k) {
+        offsets_[k] = board_.Offset(kDirections[k]);
+        steps_[k] = DirectionStep(kDirections[k]);
+    }
+}
+
+std::optional<MatchBoard::Member> MatchFinder::Seed(Pos p, Window window) const {
+    if (!board_.Inside(p) || !window.Holds(p)) return std::nullopt;
+    const Member seed{p, board_.Index(p)};
+    const CellInfo& c = board_.At(seed.index, p);
+    if (!(c.flags & MatchBoard::kSeed) || c.mark) return std::nullopt;
+    return seed;
 }
 
 std::vector<MatchFinder::Group> MatchFinder::PopCheck(bool isFirstSetting) {
+    const Window window = WindowOf(isFirstSetting);
+    board_.FillAll(!isFirstSetting);
+    auto& seeds = board_.seeds_;
+    seeds.clear();
+    board_.AppendSeeds(seeds, !isFirstSetting);
     std::vector<Group> found;
-    const int count = board_.BlockCount();
-    for (int i = 0; i < count; ++i) {
-        const auto tile = board_.NormalBlockTile(i);
-        if (!tile || !board_.HasNormalBlock(*tile) || !IsSeed(*tile, isFirstSetting)) continue;
-        Group group = Flood(*tile, isFirstSetting);
-        if (group.size() >= 3 && NormalPopCheck(group, isFirstSetting)) found.push_back(std::move(group));
+    for (const Pos p : seeds) {
+        const auto seed = Seed(p, window);
+        if (!seed) continue;
+        const auto group = Flood(*seed, window);
+        if (group.size() >= 3 && RunsThrough(group, window)) found.push_back(Positions(group));
     }
     return found;
 }
 
-// Breadth-first over the four neighbours, members in the order they joined.
-MatchFinder::Group MatchFinder::Flood(Pos seed, bool isFirstSetting) {
-    const EColor color = board_.Cell(seed).color;
-    Group group;
-    group.reserve(16);
-    group.push_back(seed);
-    board_.SetMatchMark(seed);
-    for (size_t at = 0; at < group.size(); ++at) {
-        const Pos member = group[at];
-        for (EDirection d : kDirections) {
-            const Pos p = member + DirectionStep(d);
-            const CellInfo& c = board_.Cell(p);
-            if (!c.tile || !c.popAble || !PassesWindow(p, isFirstSetting)) continue;
-            if (!c.block || c.combine) continue;
-            if (c.dropAbleMaybe) break;  // a block still on its way ends this member's look
-            if (c.id == EID::COLOR_BOMB || CanFall(c)) continue;
-            if (c.color != color || c.mark) continue;
-            group.push_back(p);
-            board_.SetMatchMark(p);
+// Breadth-first over the four neighbours, members in the order they joined. Whether a neighbour joins is
+// worked out without a branch (its colour against the group's is a coin toss the processor cannot
+// guess), and it is written to the buffer either way, counted only when it joins. Marks go to the view's
+// records at once and to the view's source after the flood: the source is read only for cells not yet
+// filled, and a marked cell is always filled.
+std::span<const MatchBoard::Member> MatchFinder::Flood(Member seed, Window window) {
+    auto& buffer = board_.members_;
+    if (buffer.size() < board_.cells_.size()) buffer.resize(board_.cells_.size());  // every cell joins once at most
+    Member* group = buffer.data();
+    CellInfo* cells = board_.cells_.data();
+    CellInfo& first = cells[seed.index];
+    const EColor color = first.color;
+    first.mark = true;  // a seed is a block cell
+    group[0] = seed;
+    size_t count = 1;
+    for (size_t at = 0; at < count; ++at) {
+        const Pos pos = group[at].pos;
+        const int index = group[at].index;
+        for (size_t k = 0; k < kDirections.size(); ++k) {
+            const Pos p = pos + steps_[k];
+            const bool held = window.Holds(p);
+            const int i = index + offsets_[k];
+            CellInfo& c = cells[i];
+            if (held && !c.filled) board_.Fill(c, p);
+            if (held && c.join == MatchBoard::kJoinStop) break;  // a block on its way ends the member's look
+            const bool joins = held & (c.join == MatchBoard::kJoinColour) & (c.color == color) & !c.mark;
+            c.mark |= joins;
+            group[count].pos = p;
+            group[count].index = i;
+            count += joins;
         }
     }
-    return group;
+    const std::span<const Member> members(group, count);
+    for (const Member& m : members) board_.MarkWritten(m.pos);
+    return members;
 }
 
-bool MatchFinder::UsableRunTile(Pos p, bool isFirstSetting) const {
-    const CellInfo& c = board_.Cell(p);
-    return c.tile && c.popAble && c.block && PassesWindow(p, isFirstSetting);
-}
-
-MatchFinder::RunResult MatchFinder::RunFrom(Pos p, EDirection d, bool isFirstSetting) const {
-    const CellInfo& start = board_.Cell(p);
-    if (!start.tile || !PassesWindow(p, isFirstSetting) || !start.popAble || start.tileDropAble) return RunResult::None;
-    const Pos step = DirectionStep(d);
-    Pos next = p + step;
-    if (!UsableRunTile(next, isFirstSetting)) return RunResult::None;
-    const CellInfo& first = board_.Cell(next);
-    if (first.dropAbleMaybe) return RunResult::Abort;
-    if (CanFall(first)) return RunResult::None;
-    const EColor color = start.color;
+MatchFinder::RunResult MatchFinder::RunFrom(Member m, size_t k, Window window) const {
+    const CellInfo& start = board_.At(m.index, m.pos);
+    if (!(start.flags & MatchBoard::kRunStart) || !window.Holds(m.pos)) return RunResult::None;
+    const Pos step = steps_[k];
+    Pos p = m.pos + step;
+    int i = m.index + offsets_[k];
+    if (!window.Holds(p)) return RunResult::None;
+    const CellInfo* c = &board_.At(i, p);
+    if (!(c->flags & MatchBoard::kUsable)) return RunResult::None;
+    if (c->dropAbleMaybe) return RunResult::Abort;
+    if (c->flags & MatchBoard::kCanFall) return RunResult::None;
+    // The run goes on to its end even once it is long enough: a block on its way anywhere in it fails
+    // the test.
     int run = 1;
-    while (UsableRunTile(next, isFirstSetting) && board_.Cell(next).color == color) {
-        if (board_.Cell(next).dropAbleMaybe) return RunResult::Abort;
+    while (c->color == start.color) {
+        if (c->dropAbleMaybe) return RunResult::Abort;
         ++run;
-        next += step;
+        p += step;
+        i += offsets_[k];
+        if (!window.Holds(p)) break;
+        c = &board_.At(i, p);
+        if (!(c->flags & MatchBoard::kUsable)) break;
     }
     return run >= 3 ? RunResult::Found : RunResult::None;
 }
 
-bool MatchFinder::NormalPopCheck(const Group& floodBlocks, bool isFirstSetting) const {
-    for (EDirection d : kDirections) {
-        for (Pos p : floodBlocks) {
-            const CellInfo& c = board_.Cell(p);
-            if (c.tile && c.block && c.dropAbleMaybe) return false;
-            switch (RunFrom(p, d, isFirstSetting)) {
+bool MatchFinder::RunsThrough(std::span<const Member> members, Window window) const {
+    for (size_t k = 0; k < kDirections.size(); ++k) {
+        for (const Member& m : members) {
+            if (m.index < 0) continue;  // off the board: no block, no run
+            if (board_.At(m.index, m.pos).flags & MatchBoard::kMaybe) return false;
+            switch (RunFrom(m, k, window)) {
                 case RunResult::Abort: return false;
                 case RunResult::Found: return true;
                 case RunResult::None: break;
@@ -97,9 +117,25 @@ bool MatchFinder::NormalPopCheck(const Group& floodBlocks, bool isFirstSetting) 
     return false;
 }
 
+bool MatchFinder::NormalPopCheck(const Group& floodBlocks, bool isFirstSetting) const {
+    auto& members = board_.members_;
+    members.clear();
+    for (const Pos p : floodBlocks) members.push_back({p, board_.Inside(p) ? board_.Index(p) : -1});
+    return RunsThrough(members, WindowOf(isFirstSetting));
+}
+
+MatchFinder::Group MatchFinder::Positions(std::span<const Member> members) {
+    Group out;
+    out.reserve(members.size());
+    for (const Member& m : members) out.push_back(m.pos);
+    return out;
+}
+
 std::optional<MatchFinder::Group> MatchFinder::GroupAt(Pos p) {
-    if (!board_.HasTile(p) || !board_.HasNormalBlock(p) || !IsSeed(p, false)) return std::nullopt;
-    Group group = Flood(p, false);
-    if (group.size() < 3 || !NormalPopCheck(group, false)) return std::nullopt;
-    return group;
+    const Window window = WindowOf(false);
+    const auto seed = Seed(p, window);
+    if (!seed) return std::nullopt;
+    const auto group = Flood(*seed, window);
+    if (group.size() < 3 || !RunsThrough(group, window)) return std::nullopt;
+    return Positions(group);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Finds the matched groups on the board: same-coloured blocks joined through their four neighbours
 // that hold a straight line of three or more. Works on cell positions so drawn boards can test it.
+#include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "blocks/MatchBoard.h"
@@ -11,7 +13,7 @@ public:
     using Pos = engine::Vector2Int;
     using Group = std::vector<Pos>;
 
-    explicit MatchFinder(MatchBoard& board) : board_(board) {}
+    explicit MatchFinder(MatchBoard& board);
 
     // Every group found by one search, in the order their seeds come in the registry. Groups too small or
     // without a line stay marked, so no later seed of the same search takes their blocks again. With
@@ -25,13 +27,26 @@ public:
     std::optional<Group> GroupAt(Pos p);
 
 private:
-    bool PassesWindow(Pos p, bool isFirstSetting) const { return isFirstSetting || board_.IsPreViewTile(p); }
-    bool IsSeed(Pos p, bool isFirstSetting) const;
-    Group Flood(Pos seed, bool isFirstSetting);
-    // Whether a run of three starts at member p in direction d; nothing when the test must fail at once.
+    using Member = MatchBoard::Member;
+    // The cells a search may use, copied out of the view so the walks keep it in registers.
+    struct Window {
+        Pos leftTop;
+        bool all;  // the whole board, at build time
+        bool shown;
+        bool Holds(Pos p) const { return all | (shown & MatchBoard::InScreen(leftTop, p)); }
+    };
+    Window WindowOf(bool isFirstSetting) const { return {board_.window_, isFirstSetting, board_.hasWindow_}; }
+    // Whether p may seed a group: its cell, its index when it may.
+    std::optional<Member> Seed(Pos p, Window window) const;
+    // The group the seed floods, in the board's member buffer.
+    std::span<const Member> Flood(Member seed, Window window);
+    bool RunsThrough(std::span<const Member> members, Window window) const;
+    // Whether a run of three starts at member m in direction k; nothing when the test must fail at once.
     enum class RunResult { None, Found, Abort };
-    RunResult RunFrom(Pos p, EDirection d, bool isFirstSetting) const;
-    bool UsableRunTile(Pos p, bool isFirstSetting) const;
+    RunResult RunFrom(Member m, size_t k, Window window) const;
+    static Group Positions(std::span<const Member> members);
 
     MatchBoard& board_;
+    std::array<int, 4> offsets_{};  // the index steps of kDirections
+    std::array<Pos, 4> steps_{};
 };

@@ -29,22 +29,40 @@ public:
     const std::array<int, 4>& DirectionMatchCounts() const { return runs_; }
 
 private:
+    // A candidate entry before the choice: at most five blocks, stored in place.
+    struct Candidate {
+        EItem item = EItem::NONE;
+        std::optional<Pos> master;
+        std::array<Pos, 5> blocks{};
+        int count = 0;
+    };
+    // Blocks of an entry being put together.
+    struct Blocks {
+        std::array<Pos, 5> at{};
+        int count = 0;
+        void Add(Pos p) { at[size_t(count++)] = p; }
+    };
+
     bool Counts(Pos b) const;
-    std::optional<Pos> Member(Pos b, EDirection d) const;
-    std::vector<Pos> Arm(Pos b, EDirection d, int k) const;
-    int Run(Pos b, EDirection d) const;
+    std::optional<Pos> Member(Pos b, size_t k) const;
+    // Appends up to limit members on from b in direction k; returns how many there were.
+    int Arm(Pos b, size_t k, int limit, Blocks* to) const;
+    int Run(Pos b, size_t k) const;
     Pos JailRule(Pos master) const;
     bool InGroup(Pos p) const;
 
-    void CheckFour(std::vector<ShapeEntry>& out);
-    void CheckBlock(Pos b, std::vector<ShapeEntry>& out);
-    bool TryPlus(Pos b, std::vector<ShapeEntry>& out) const;
-    bool TryL(Pos b, EDirection longest, std::vector<ShapeEntry>& out) const;
-    bool TryT(Pos b, EDirection longest, std::vector<ShapeEntry>& out) const;
-    bool TryLineOfFour(Pos b, EDirection longest, std::vector<ShapeEntry>& out) const;
-    void Candidate(EItem item, Pos master, std::vector<Pos> blocks, std::vector<ShapeEntry>& out) const;
+    void CheckFour();
+    void CheckBlock(Pos b);
+    bool TryPlus(Pos b);
+    bool TryL(Pos b, size_t longest);
+    bool TryT(Pos b, size_t longest);
+    bool TryLineOfFour(Pos b, size_t longest);
+    void Add(EItem item, std::optional<Pos> master, const Blocks& blocks);
+    std::vector<ShapeEntry> Choose() const;
 
     const MatchBoard& board_;
     const std::vector<Pos>* group_ = nullptr;
     std::array<int, 4> runs_{};
+    std::vector<Candidate> candidates_;
+    mutable std::vector<Pos> used_;
 };

@@ -5,6 +5,7 @@
 #include "blocks/lightning/LightningLine.h"
 #include "blocks/lightning/RainbowHooks.h"
 #include "blocks/AnimEventListener.h"
+#include "core/Highlight.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TrailRenderer.h"
 
 namespace scenes {
 namespace {
@@ -22,6 +24,10 @@ using engine::GameObject;
 constexpr const char* kFrame = "RainbowAnim";
 constexpr const char* kBolt = "Rainbow_LineRenderer";
 constexpr const char* kSpark = "Particle_RainbowHit";
+constexpr const char* kTrail = "RainbowLine";
+constexpr const char* kPair = "Rainbow_Rainbow";
+// The pair's controller: the halves meet, then burst.
+constexpr const char* kPairController = "RainbowPair";
 // Bolts draw above the blocks and below the rockets.
 constexpr int kBoltOrder = 1400;
 
@@ -55,13 +61,54 @@ engine::LineRenderer* AddLine(GameObject& g, float width, engine::Gradient colou
     return line;
 }
 
+engine::SpriteRenderer* AddSprite(GameObject& g, const char* sprite, int order) {
+    auto* r = g.AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::Sprites::Get(sprite);
+    r->sortingOrder = order;
+    return r;
+}
+
 void BuildFrame(GameObject& g) {
-    auto* glow = g.AddComponent<engine::SpriteRenderer>();
-    glow->sprite = engine::Sprites::Get("Fx_Glow");
-    glow->sortingOrder = kBoltOrder - 1;
+    engine::SpriteRenderer* glow = AddSprite(g, "Fx_Glow", kBoltOrder - 1);
     g.AddComponent<LineRendererManager>()->LightningMat = {BoltMaterial()};
     g.AddComponent<AnimEventListener>();
-    g.AddComponent<engine::Animator>()->SetController(kFrame);
+    auto* animator = g.AddComponent<engine::Animator>();
+    animator->SetController(kFrame);
+    // Sparkling trails run along the bolts.
+    g.AddComponent<Rainbow>()->_animator = animator;
+    // What the tutorial lifts above its mask while a colour bomb fires during it.
+    g.AddComponent<Highlight>()->targetRenderers = {glow};
+}
+
+// A spark with a rainbow tail that flies to a struck block and flashes there.
+void BuildTrail(GameObject& g) {
+    AddSprite(g, "Fx_Spark", kBoltOrder + 2)->transform()->SetLocalScale({0.45f, 0.45f, 1});
+    auto* tail = g.AddComponent<engine::TrailRenderer>();
+    tail->time = 0.45f;
+    tail->startWidth = 0.16f;
+    tail->endWidth = 0.f;
+    tail->minVertexDistance = 0.05f;
+    tail->colorGradient = RainbowColours();
+    tail->sortingOrder = kBoltOrder + 1;
+    auto* script = g.AddComponent<LightningAnimScript>();
+    script->Speed = 22.f;  // across the window well within the tail's time
+    GameObject* flash = GameObject::Create("Particle", g.transform());
+    AddSprite(*flash, "Fx_Shine", kBoltOrder + 3);
+    flash->SetActive(false);
+    script->Particle = flash;
+}
+
+// Two colour bombs that slide together and burst where they meet.
+void BuildPair(GameObject& g) {
+    GameObject* travelling = GameObject::Create("Part0", g.transform());
+    AddSprite(*travelling, "Block_COLOR_BOMB", kBoltOrder);
+    GameObject* burst = GameObject::Create("Part1", g.transform());
+    AddSprite(*burst, "Fx_Rainbow", kBoltOrder + 1);
+    auto* halves = g.AddComponent<DoubleRainbowControll>();
+    halves->rainbowPart_0 = travelling;
+    halves->rainbowPart_1 = burst;
+    g.AddComponent<AnimEventListener>();
+    g.AddComponent<engine::Animator>()->SetController(kPairController);
 }
 
 void BuildBolt(GameObject& g) {
@@ -97,6 +144,22 @@ void RegisterControllers() {
                      .tracks = {Track::Alpha("", {{0, 1.f}, {0.3f, 0.f}})},
                      .events = {{0.3f, "SetActiveFalse", {}}}}},
          .transitions = {{.from = "Play", .to = "End", .conditions = {If("End")}}}});
+    // The halves wait for their meeting ("Start"); a pair that is never started bursts by itself, so the gate
+    // it holds is always let go.
+    AnimatorControllers::Register(
+        {.name = kPairController,
+         .parameters = {Trigger("Start")},
+         .states = {{.name = "Meet", .length = 0.6f},
+                    {.name = "Burst",
+                     .length = 0.8f,
+                     .tracks = {Track::Active("Part1", {{0, true}}),
+                                Track::Alpha("Part0", {{0, 1.f}, {0.1f, 0.f}}),
+                                Track::Scale("Part1", {{0, {0.5f, 0.5f, 1}}, {0.8f, {2.f, 2.f, 1}}}),
+                                Track::Alpha("Part1", {{0, 1.f}, {0.5f, 1.f}, {0.8f, 0.f}}),
+                                Track::Rotation("Part1", {{0, 0.f}, {0.8f, 360.f}})},
+                     .events = {{0.4f, "BigRainPop", {}}, {0.8f, "EndAnim", {}}, {0.8f, "SetActiveFalse", {}}}}},
+         .transitions = {{.from = "Meet", .to = "Burst", .conditions = {If("Start")}},
+                         {.from = "Meet", .to = "Burst", .hasExitTime = true}}});
     AnimatorControllers::Register(
         {.name = kSpark,
          .states = {{.name = "Play",
@@ -114,8 +177,12 @@ void RegisterBlastTemplates() {
     engine::Templates::Register(kFrame, BuildFrame);
     engine::Templates::Register(kBolt, BuildBolt);
     engine::Templates::Register(kSpark, BuildSpark);
+    engine::Templates::Register(kTrail, BuildTrail);
+    engine::Templates::Register(kPair, BuildPair);
 }
 
-std::vector<std::pair<std::string, int>> BlastPoolTemplates() { return {{kFrame, 0}, {kBolt, 0}, {kSpark, 0}}; }
+std::vector<std::pair<std::string, int>> BlastPoolTemplates() {
+    return {{kFrame, 0}, {kBolt, 0}, {kSpark, 0}, {kTrail, 0}};
+}
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #pragma once
 // The colour-bomb effect templates of the game scene: the bolt frame on the bomb ("RainbowAnim"), one bolt
-// ("Rainbow_LineRenderer"), its hit spark, and the animator controllers they play.
+// ("Rainbow_LineRenderer"), its hit spark, the sparkling trail along a bolt ("RainbowLine"), the pair of
+// colour bombs that meet and burst ("Rainbow_Rainbow"), and the animator controllers they play.
 #include <string>
 #include <utility>
 #include <vector>

@@ -320,14 +320,6 @@ void RegisterVisualControllers() {
          .states = {Burst(0.6f, 0.4f, 2.2f, {Event(0.3f, "BigBombPop"), Event(0.6f, "EndAnim"),
                                              Event(0.6f, "SetActiveFalse")})}});
     AnimatorControllers::Register(
-        {.name = "DoubleRainbow",
-         .states = {[] {
-             AnimatorState s = Burst(0.8f, 0.5f, 2.f, {Event(0.4f, "BigRainPop"), Event(0.8f, "EndAnim"),
-                                                        Event(0.8f, "SetActiveFalse")});
-             s.tracks.push_back(Track::Rotation("", {{0, 0.f}, {0.8f, 360.f}}));
-             return s;
-         }()}});
-    AnimatorControllers::Register(
         {.name = "Booster", .states = {Burst(0.6f, 1.4f, 1.f, {Event(0.6f, "EndAnim"), Event(0.6f, "SetActiveFalse")})}});
     AnimatorControllers::Register(
         {.name = "Effect", .states = {Burst(0.5f, 0.6f, 1.4f, {Event(0.5f, "SetActiveFalse")})}});
@@ -454,7 +446,6 @@ void RegisterGameTemplates() {
     for (int c = 0; c <= ToInt(EColor::NONE); ++c)
         Templates::Register(AnimationManager::RocketName(static_cast<EColor>(c)), RocketVisual(static_cast<EColor>(c)));
     Templates::Register("Bomb_Bomb", Visual("Fx_Bomb", "BigBomb"));
-    Templates::Register("Rainbow_Rainbow", Visual("Fx_Rainbow", "DoubleRainbow"));
     Templates::Register("BigBombParticle", Visual("Fx_BigBomb", "Effect"));
     Templates::Register("Particle_DoubleRainbow", Visual("Fx_DoubleRainbow", "Effect"));
     RegisterBlastTemplates();

@@ -20,7 +20,11 @@ void LightningAnimScript::Awake() {
     if (!mLineRenderer) mLineRenderer = gameObject()->GetComponent<engine::LineRenderer>();
 }
 
-void LightningAnimScript::SetStartPosition(engine::Vector2 value) { transform()->SetLocalPosition({value.x, value.y, 0}); }
+void LightningAnimScript::SetStartPosition(engine::Vector2 value) {
+    transform()->SetLocalPosition({value.x, value.y, 0});
+    // A reused trail starts afresh, not with a streak from where its last flight ended.
+    if (auto* trail = gameObject()->GetComponent<engine::TrailRenderer>()) trail->Clear();
+}
 
 void LightningAnimScript::SetEndPosition(engine::Vector2 value) {
     mEndPosition = {value.x, value.y, 0};
@@ -55,9 +59,13 @@ engine::Routine LightningAnimScript::RendererMove(bool tutorial) {
     if (tutorial) {
         gameObject()->SetActive(false);
         if (Particle) Particle->SetActive(false);
-    } else {
-        engine::Destroy(this);
+        co_return;
     }
+    // Trails are taken from the pool with reuse: one that went back without this component would never fly
+    // again, and one left standing would pile up, so the trail goes back whole.
+    if (Particle) Particle->SetActive(false);
+    auto* pool = DynamicObjectPool::GetInstance();
+    if (!pool || !pool->PoolObject(gameObject(), true)) engine::Destroy(this);
 }
 
 // ---- Rainbow ----
@@ -67,7 +75,8 @@ void Rainbow::ActiveLightning(engine::Vector2 endPosition, GameTile* tile) {
     engine::GameObject* line = pool ? pool->GetObjectForType("RainbowLine", true) : nullptr;
     auto* trail = line ? line->GetComponent<LightningAnimScript>() : nullptr;
     if (!trail) return;
-    if (_rectTransform) trail->SetStartPosition(_rectTransform->anchoredPosition());
+    const engine::Vector3 own = transform()->localPosition();
+    trail->SetStartPosition(_rectTransform ? _rectTransform->anchoredPosition() : engine::Vector2{own.x, own.y});
     trail->_tile = tile;
     trail->SetEndPosition(endPosition);
 }

@@ -22,7 +22,7 @@ public:
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
 };
 
-// A trail that flies from its start to its end and shows a particle there.
+// A trail that flies from its start to its end and shows a particle there, then goes back to the pool.
 class LightningAnimScript : public engine::Behaviour {
 public:
     float Speed = 12.f;                         // units per second, set on the template
@@ -44,7 +44,8 @@ private:
     engine::Routine RendererMove(bool tutorial);
 };
 
-// An interface rainbow at a cell position that sends trails ("RainbowLine") to cells.
+// A rainbow at a cell position that sends trails ("RainbowLine", under the same parent) to cells. Without an
+// interface rectangle the trails start from its own local position.
 class Rainbow : public engine::Behaviour {
 public:
     engine::Ptr<engine::Animator> _animator;

@@ -174,10 +174,10 @@ TEST(GameBlockTest, ADragPastTheRangeSwapsWithTheNeighbour) {
 
     engine::PointerEventData e;
     e.position = {100, 100};
-    w.scene.stage->SelectItem = EUseItem::HAMMER;
+    w.scene.stage->ClickItemButton(ToInt(EUseItem::HAMMER));
     a->PressDown(e);
     EXPECT_FALSE(a->IsMouseDown()) << "a booster is waiting for its tap";
-    w.scene.stage->SelectItem = EUseItem::NONE;
+    w.scene.stage->ClickItemButton(ToInt(EUseItem::HAMMER));  // the second press puts it back
 
     a->PressDown(e);
     e.position = {100.4f, 100};

@@ -13,6 +13,7 @@
 #include "match/states/DropLogic.h"
 #include "match/states/LogicManager.h"
 #include "platform/services/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
 #include "support/BlastFixture.h"
 
 using namespace boardtest;
@@ -49,10 +50,26 @@ struct BoosterStage {
         auto* logic = w.scene.logic.get();
         w.harness.RunUntil([logic] { return logic->GetStateName() == "WAITUSERINPUT"; }, 300);
     }
-    // The booster the item button chose, then a tap on the block of that cell.
+    // The player's finger: a press and a release on the screen point.
+    void Touch(engine::Vector2 screen) {
+        w.harness.PressAtScreen(screen);
+        w.harness.ReleaseAtScreen(screen);
+        w.Step();
+    }
+    // The booster's button on the display below the board.
+    void PressButton(EUseItem item) {
+        const auto* button = engine::GameObject::Find("Booster" + std::to_string(ToInt(item) - 1));
+        ASSERT_NE(button, nullptr);
+        const auto corners = engine::ui::RectOf(button->transform())->GetWorldCorners();
+        Touch({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    }
+    void TapCell(Vector2Int at) {
+        Touch(w.harness.ScreenOf(w.Tile(at)->transform()->position(), nullptr));
+    }
+    // The booster's button, then a tap on the block of that cell.
     void Tap(EUseItem item, Vector2Int at) {
-        w.scene.stage->SelectItem = item;
-        w.scene.board->ClickBlock(w.Normal(at));
+        PressButton(item);
+        TapCell(at);
     }
     bool Settle() {
         auto* logic = w.scene.logic.get();
@@ -134,8 +151,9 @@ TEST(BoosterTest, ABombBoosterHitsTheTappedBlockAfterItsBlast) {
 
 TEST(BoosterTest, ATapOutsideThePlayersTurnIsIgnored) {
     BoosterStage s;
+    s.PressButton(EUseItem::HAMMER);
     s.w.scene.logic->ChangeLogicState<DropLogic>();
-    s.Tap(EUseItem::HAMMER, {4, 4});
+    s.TapCell({4, 4});
     EXPECT_EQ(s.Stock(EUseItem::HAMMER), 3);
     EXPECT_EQ(s.w.scene.stage->SelectItem, EUseItem::HAMMER);  // the choice stays for a later tap
     EXPECT_FALSE(s.w.scene.board->IsSwapHeld());
