@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/DataContainer.h"
 #include "scenes/PresentationDemo.h"
@@ -22,6 +24,20 @@ CLI::Validator WholeNumber(int64_t lo, int64_t hi) {
             return {};
         },
         range);
+}
+
+// One of a fixed set of words.
+CLI::Validator OneOf(std::initializer_list<const char*> words) {
+    std::string list;
+    for (const char* w : words) list += (list.empty() ? "" : ", ") + std::string(w);
+    std::vector<std::string> allowed(words.begin(), words.end());
+    return CLI::Validator(
+        [allowed, list](std::string& text) -> std::string {
+            for (const std::string& w : allowed)
+                if (text == w) return {};
+            return "'" + text + "' is not one of " + list;
+        },
+        list);
 }
 
 // About 46 hours at 60 frames a second: beyond any test run, far from overflowing a frame counter.
@@ -51,6 +67,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
                  "exit 1 when no end comes within --frames")
         ->needs(stage);
     cli.add_flag("--trace-states", o.traceStates, "Print one line per change of the match's state: frame, state name");
+    cli.add_option("--purchase-answer", o.purchaseAnswer,
+                   "How the simulated store answers a purchase: ask (a dialog in the window; cancel when headless), "
+                   "success, fail or cancel")
+        ->envname("PQ_PURCHASE_ANSWER")
+        ->check(OneOf({"ask", "success", "fail", "cancel"}));
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the presentation demo (sprites, masks, lines, text in six scripts)");
     cli.get_option("--headless")->excludes(shot);

@@ -18,4 +18,5 @@ struct AppOptions {
     std::optional<int> stage;  // developer switch: open this stage's board in the game scene
     bool traceStates = false;  // print each change of the match's state on standard output
     bool autoPlay = false;  // the stage plays itself and the run ends with its result line
+    std::string purchaseAnswer;  // how the simulated store answers a purchase; empty: ask in the window
 };

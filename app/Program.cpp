@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlContext.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
+#include "platform/services/Purchasing.h"
 #include "platform/services/Resources.h"
 #include "match/EditorAutoModeControll.h"
 #include "match/StageManager.h"
@@ -47,6 +48,9 @@ void Program::ApplyOptions() {
     Application::SetHeadless(options_.headless);
     Application::SetOffline(options_.offline);
     if (!options_.lang.empty()) Application::SetSystemLanguage(options_.lang);
+    if (purchasing::PurchaseSettings store = purchasing::PurchaseService::settings();
+        purchasing::ParsePurchaseAnswer(options_.purchaseAnswer, store.answer))
+        purchasing::PurchaseService::SetSettings(store);
 }
 
 int Program::CheckResources() const {

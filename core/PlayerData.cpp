@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 
 namespace {
@@ -111,6 +112,7 @@ void PlayerData::LoadData() {
     for (const SavedInt& s : kSavedInts) this->*s.field = LoadGameInt(s.key, s.byDefault);
     for (int n = 1; n <= kStarStages; ++n)
         if (const int stars = LoadGameInt(StarKey(n), 0); stars != 0) _levelStarCount[n] = stars;
+    loaded_ = true;
 }
 
 void PlayerData::SetLevelStartCount(int level, int count) {
@@ -142,7 +144,11 @@ LocalDate PlayerData::LocalDateOf(std::time_t time) {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-LocalDate PlayerData::Today() { return LocalDateOf(std::time(nullptr)); }
+LocalDate PlayerData::Today() {
+    using namespace std::chrono;
+    const year_month_day d{floor<days>(engine::Application::Now())};
+    return {int(d.year()), int(unsigned(d.month())), int(unsigned(d.day()))};
+}
 
 std::optional<int> PlayerData::DaysFromToday(LocalDate saved, LocalDate today) {
     using namespace std::chrono;

@@ -80,6 +80,8 @@ public:
     void Awake() override;
 
     void LoadData();
+    // The stored values have been read; before that a setter would overwrite them with defaults.
+    bool IsLoaded() const { return loaded_; }
     // Keeps the best count of a stage and writes every star key, in one store.
     void SetLevelStartCount(int level, int count);
     int GetLevelStartCount(int level) const;
@@ -94,6 +96,7 @@ public:
 
     // Day rule, on local calendar days so a daylight-saving change never hides or adds a day.
     static LocalDate LocalDateOf(std::time_t time);
+    // Today on the application's clock, which tests and tools may set.
     static LocalDate Today();
     // Calendar days from today to the saved date: 0 the same day, -1 yesterday; nothing when unset or
     // not a calendar date.
@@ -130,4 +133,5 @@ private:
     int _isTermsOfUse_KR, _isTermsOfUse_EU, _isRateUs;
     int _isDailyRoulette, _isAdsRoulette, _isGpgsLogin;
     int batchDepth_ = 0;
+    bool loaded_ = false;
 };

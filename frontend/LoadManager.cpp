@@ -1,5 +1,6 @@
 #include "frontend/LoadManager.h"
 
+#include "core/AdsManager.h"
 #include "core/DataContainer.h"
 #include "core/PlayerData.h"
 #include "frontend/LoadingBarController.h"
@@ -32,7 +33,7 @@ engine::Routine LoadManager::Loading() {
 
     LoadingImageManager::_isGameStart = true;
     LoadingImageManager::LoadingImageNumber = LoadingImageManager::kBlackFade;
-    // The advert service starts here once there is one; until then the play path goes on without adverts.
+    if (auto* ads = AdsManager::GetInstance()) ads->InitAds();
     co_await Step(29);
 
     // A second wait on the same target, answered on the bar's next frame.

@@ -57,18 +57,9 @@ engine::GameObject* PopupManager::CallWeeklyBonus() {
 
 namespace weekly {
 
-namespace {
-// Today on the application's clock, which tests and tools may set.
-LocalDate Today() {
-    using namespace std::chrono;
-    const year_month_day d{floor<days>(engine::Application::Now())};
-    return {int(d.year()), int(unsigned(d.month())), int(unsigned(d.day()))};
-}
-}  // namespace
-
 bool TakeNewDay(PlayerData& player) {
     const LocalDate stored{player.DailyYear(), player.DailyMonth(), player.DailyDay()};
-    const LocalDate today = Today();
+    const LocalDate today = PlayerData::Today();
     if (!PlayerData::IsNewDay(stored, today)) return false;
     const bool missed = PlayerData::IsMissedDay(stored, today);
     player.SetDailyYear(today.year);

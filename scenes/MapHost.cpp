@@ -18,6 +18,7 @@
 #include "scenes/MapScene.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
+#include "scenes/RewardMap.h"
 
 namespace scenes {
 namespace {
@@ -109,6 +110,7 @@ void AddMapHost(engine::ui::Canvas& mapCanvas) {
     PopupManager* host = AddPopupHost("Pop_GameExit");
     AddMapMenuButton();
     AddMapInfoButtons(host);
+    AddMapRewards();
     BuildTitle(host);
 }
 

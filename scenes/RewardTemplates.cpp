@@ -23,11 +23,15 @@
 #include "rewards/WeeklyBonusPop.h"
 #include "rewards/WeeklyGetItem.h"
 #include "scenes/FrontLook.h"
+#include "scenes/RewardLook.h"
+#include "scenes/RewardRoulette.h"
+#include "scenes/RewardShop.h"
 
 namespace scenes {
 namespace {
 using namespace engine;
 using namespace engine::ui;
+using namespace rewardlook;
 
 // The coin-reward animation: coins burst from the middle of the screen and fly into the gold banner at
 // the top; when they land every gold label rolls to the new balance.
@@ -111,7 +115,6 @@ void BuildGetCoin(GameObject& root) {
 
 // ---- the weekly login bonus ----------------------------------------------------------------------
 
-constexpr const char* kRewardTerms = "Terms/Rewards";
 constexpr float kOpen = 0.45f;
 constexpr float kClose = 0.3f;
 constexpr float kHighlight = 0.6f;
@@ -172,20 +175,6 @@ void RegisterWeeklyControllers() {
                          {.from = "Close", .to = "Closed", .hasExitTime = true}}});
 }
 
-Text* Label(Transform* parent, const char* name, const std::string& text, int size, Vector2 box, Vector2 at, Color color) {
-    Text* t = CreateText(parent, name, text, size, box, color);
-    t->alignment = TextAnchor::MiddleCenter;
-    t->fontStyle = FontStyle::Bold;
-    t->rectTransform()->SetAnchoredPosition(at);
-    return t;
-}
-
-Text* Term(Transform* parent, const char* name, const char* term, int size, Vector2 box, Vector2 at, Color color) {
-    Text* t = Label(parent, name, "", size, box, at, color);
-    t->gameObject()->AddComponent<Localize>()->SetTerm(term);
-    return t;
-}
-
 Vector2 CoverPlace(int day) {
     if (day == 6) return {0, -250};
     return {-170 + 170 * float(day % 3), 200 - 210 * float(day / 3)};
@@ -226,7 +215,7 @@ GameObject* Button(Transform* parent, const char* name, const char* term, Vector
 }
 
 void BuildWeeklyBonus(GameObject& root) {
-    if (!Localization::HasTerm("Reward_Day")) Localization::LoadTable(kRewardTerms);
+    LoadRewardTerms();
     auto* rt = root.AddComponent<RectTransform>();
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetSizeDelta({0, 0});
@@ -343,7 +332,7 @@ void GiftButton(Transform* parent, const char* name, const char* text, Vector2 a
 }
 
 void BuildDailyGift(GameObject& root) {
-    if (!Localization::HasTerm("Reward_Day")) Localization::LoadTable(kRewardTerms);
+    LoadRewardTerms();
     auto* rt = root.AddComponent<RectTransform>();
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetSizeDelta({0, 0});
@@ -380,6 +369,8 @@ void RegisterRewardTemplates() {
     Templates::Register("GetCoin", BuildGetCoin);
     Templates::Register("Popup_WeeklyBonus", BuildWeeklyBonus);
     Templates::Register("WeeklyCoin", BuildWeeklyCoin);
+    RegisterShopTemplates();
+    RegisterRouletteTemplates();
 }
 
 }  // namespace scenes

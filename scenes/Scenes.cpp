@@ -11,6 +11,7 @@
 #include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
 #include "scenes/PresentationDemo.h"
+#include "scenes/RewardShowcases.h"
 #include "scenes/RewardTemplates.h"
 #include "scenes/SharedServices.h"
 #include "scenes/TutorialScene.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterPopupShowcases();
     RegisterMenuPopups();
     RegisterInfoPopups();
+    RegisterRewardShowcases();
     RegisterTutorialScenes();
 }
 

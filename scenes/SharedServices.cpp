@@ -1,5 +1,6 @@
 #include "scenes/SharedServices.h"
 
+#include "core/AdsManager.h"
 #include "core/DataContainer.h"
 #include "core/PlayerData.h"
 #include "core/SoundManager.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/render/Sprite.h"
+#include "rewards/Purchaser.h"
 
 namespace scenes {
 namespace {
@@ -104,6 +106,8 @@ void SetUpSound(engine::GameObject& root, SoundManager& sound) {
 void AddKeptServices(engine::GameObject& kept) {
     if (!kept.GetComponent<PlayerData>()) kept.AddComponent<PlayerData>();
     if (!kept.GetComponent<DataContainer>()) kept.AddComponent<DataContainer>();
+    if (!kept.GetComponent<AdsManager>()) kept.AddComponent<AdsManager>();
+    if (!kept.GetComponent<Purchaser>()) kept.AddComponent<Purchaser>();
 }
 
 void RegisterSharedServices() {

@@ -30,6 +30,9 @@ expect 2 "99999999999 is outside 0 to 10000000" -- "${run[@]}" --headless --fram
 expect 2 "0 is outside 1 to 10000000" -- "${run[@]}" --headless --screenshot-frame 0
 expect 2 "'abc' is not a whole number" -- "${run[@]}" --headless --stage abc
 expect 2 "702 is outside 1 to 701" -- "${run[@]}" --headless --stage 702
+expect 2 "'maybe' is not one of ask, success, fail, cancel" -- "${run[@]}" --headless --purchase-answer maybe
+expect 2 "'later' is not one of ask" -- env PQ_PURCHASE_ANSWER=later "${run[@]}" --headless --frames 1
+expect 0 "" -- env PQ_PURCHASE_ANSWER=success "${run[@]}" --headless --frames 1
 expect 2 "excludes" -- "${run[@]}" --headless --screenshot "$tmp/x.png"
 
 # A resources folder that is missing or lacks what every run needs.

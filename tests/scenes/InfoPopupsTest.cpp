@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "core/AdsManager.h"
@@ -171,10 +172,12 @@ TEST(InfoPopupsTest, TheSocialBadgeShowsUntilTheDaysPresentIsTaken) {
         engine::Harness harness;
         maptest::KeptServices kept;
         if (c.daysBack >= 0) {
-            const LocalDate d = PlayerData::LocalDateOf(std::time(nullptr) - c.daysBack * 86400);
-            kept.player->SetFaceBookYear(d.year);
-            kept.player->SetFaceBookMonth(d.month);
-            kept.player->SetFaceBookDay(d.day);
+            using namespace std::chrono;
+            const LocalDate t = PlayerData::Today();
+            const year_month_day d{sys_days{year{t.year} / t.month / t.day} - days{c.daysBack}};
+            kept.player->SetFaceBookYear(int(d.year()));
+            kept.player->SetFaceBookMonth(int(unsigned(d.month())));
+            kept.player->SetFaceBookDay(int(unsigned(d.day())));
         }
         harness.LoadScene("MainScene");
         harness.Step(2);

@@ -18,7 +18,9 @@
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
 #include "platform/services/PlayerPrefs.h"
+#include "rewards/ShopPopup.h"
 #include "scenes/PopupScene.h"
+#include "scenes/RewardTemplates.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -29,6 +31,7 @@ using boardtest::StageDrawing;
 struct StageWithPopups {
     StageWithPopups() {
         scenes::RegisterPopupTemplates();
+        scenes::RegisterRewardTemplates();  // the shop, where gold runs short
         engine::PlayerPrefs::DeleteAll();
     }
     void Open(int stage, int highestCleared, std::vector<int> missions = {stagedata::PackKind(5, EID::GOLD, EColor::NONE)}) {
@@ -55,6 +58,14 @@ struct StageWithPopups {
     PlayerData* player = nullptr;
     PopupManager* host = nullptr;
 };
+
+// Short of gold, a popup opens the shop over itself; closing the shop leaves it as it was.
+void CloseShopOnTop(StageWithPopups& s) {
+    auto* shop = s.Top<ShopPopup>();
+    ASSERT_NE(shop, nullptr) << "short of gold: the shop opens";
+    shop->OffPopupSetting();
+    s.world->Step(30);
+}
 
 std::string BoxState(MissionClearPopup& p) {
     return p.rewardBoxAnimator->GetCurrentStateInfo().name;
@@ -181,7 +192,8 @@ TEST(ContinuePopupTest, ShortGoldKeepsTheOfferBuyingClosesItDecliningFails) {
     ASSERT_NE(offer, nullptr);
     offer->OnClickContinueStage();
     s.world->Step(30);
-    EXPECT_EQ(s.Top<BuyToRemainMovePopup>(), offer) << "the offer stays; the shop would open over it";
+    CloseShopOnTop(s);
+    EXPECT_EQ(s.Top<BuyToRemainMovePopup>(), offer) << "the offer stays beneath the shop";
     EXPECT_EQ(s.player->Gold(), 499);
 
     s.player->SetGold(500);
@@ -226,6 +238,7 @@ TEST(BoosterPopupTest, BuyingFourTakesThePriceAndTheChosenOneAloneIsLit) {
     EXPECT_FALSE(hammer->view._itemShadow[2]->activeSelf());
     hammer->BuyItem();
     EXPECT_EQ(s.player->ItemHammer(), 0);
+    CloseShopOnTop(s);
     EXPECT_NE(s.Top<BuyItemPopup>(), nullptr) << "too little gold: nothing bought, the popup stays";
 }
 
