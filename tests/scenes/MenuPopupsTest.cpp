@@ -6,7 +6,6 @@
 #include "core/AdsManager.h"
 #include "core/PlayerData.h"
 #include "core/SoundManager.h"
-#include "frontend/DontDestroy.h"
 #include "frontend/LanguageSetting.h"
 #include "frontend/MenuPopups.h"
 #include "frontend/PopupManager.h"
@@ -173,11 +172,11 @@ TEST(MenuPopupsTest, ThePauseGivesTheBoardBackAsItFoundIt) {
     EXPECT_TRUE(blocks->IsSwapAble);
 }
 
-// The advert controller on the kept object, offline so that it loads nothing.
+// The kept services' advert controller, offline so that it loads nothing more.
 struct Adverts {
     Adverts() {
         engine::Application::SetOffline(true);
-        ads = engine::GameObject::Find(DontDestroy::kObjectName)->AddComponent<AdsManager>();
+        ads = AdsManager::GetInstance();
     }
     ~Adverts() { engine::Application::SetOffline(false); }
     AdsManager* ads = nullptr;
@@ -186,7 +185,7 @@ struct Adverts {
 TEST(MenuPopupsTest, TheExitQuestionShowsItsBannerWhileItIsOpen) {
     Map w;
     Adverts a;
-    w.harness.Step();
+    ASSERT_NE(a.ads, nullptr);
     PressBackKey(w.harness);
     ASSERT_NE(Top<GameExitPopup>(), nullptr);
     EXPECT_TRUE(a.ads->isEndBannerWanted());
@@ -201,10 +200,11 @@ TEST(MenuPopupsTest, LeavingThePausedStageTakesItsAdverts) {
         StageManager::StageNumber = 1;
         maptest::MapWorld w("", 0, "GameScene");
         Adverts a;
+        ASSERT_NE(a.ads, nullptr);
         BlockManager* blocks = BlockManager::GetInstance();
         ASSERT_TRUE(w.harness.RunUntil([blocks] { return blocks->IsSwapAble; }, 600));
         w.harness.Step(kSettle);
-        a.ads->ShowBanner();  // the top banner a stage shows
+        a.ads->ShowBanner();  // the top banner a stage shows when it is online
         PressBackKey(w.harness);
         GamePausePopup* pause = Top<GamePausePopup>();
         ASSERT_NE(pause, nullptr);
