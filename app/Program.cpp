@@ -191,18 +191,22 @@ int Program::Run() {
     return 0;
 }
 
+// The stage plays through its real end (the result popup, or the continue offer after a loss); the
+// play-test's step after it ends the run instead of loading the next one.
 void Program::StartAutoPlay() {
     EditorAutoModeControll::_isAutoMode = true;
-    StageManager::onStageEnd = [this](const StageManager::StageResult& result) {
-        if (autoResult_) return;
-        autoResult_ = result;
-        autoFrames_ = engine::Time::frameCount();
-        engine::Application::Quit();
+    StageManager::onAutoRunEnd = [this](const StageManager::StageResult& result) {
+        if (!autoResult_) {
+            autoResult_ = result;
+            autoFrames_ = engine::Time::frameCount();
+            engine::Application::Quit();
+        }
+        return true;
     };
 }
 
 int Program::ReportAutoPlay(int64_t frameLimit) {
-    StageManager::onStageEnd = nullptr;
+    StageManager::onAutoRunEnd = nullptr;
     EditorAutoModeControll::_isAutoMode = false;
     if (!autoResult_) {
         std::printf("stage %d: no end within %lld frames\n", options_.stage.value_or(0), static_cast<long long>(frameLimit));

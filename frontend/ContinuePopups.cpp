@@ -5,6 +5,7 @@
 #include "blocks/BlockManager.h"
 #include "core/PlayerData.h"
 #include "frontend/PopupManager.h"
+#include "match/EditorAutoModeControll.h"
 #include "match/StageManager.h"
 #include "platform/core/World.h"
 
@@ -61,6 +62,9 @@ void BuyToRemainMovePopup::OnPopupSetting() {
     RegisterGold(Gold.get());
     SetSwapAble(false);
     _isBuyMove = false;
+    // The play-test takes no continue: the run ends here and the next one starts.
+    if (EditorAutoModeControll::_isAutoMode)
+        if (StageManager* stage = StageManager::GetInstance()) stage->NextAutoRun(false);
     if (rewardAdsButton) rewardAdsButton->SendMessage("SetActiveMode", engine::MessageArg(1));
 }
 

@@ -6,6 +6,7 @@
 #include "blocks/BlockManager.h"
 #include "frontend/MissionIcons.h"
 #include "frontend/PopupManager.h"
+#include "match/EditorAutoModeControll.h"
 #include "match/StageManager.h"
 
 namespace {
@@ -35,6 +36,8 @@ void PopupMissionGuid::OnPopupSetting() {
         if (i < _mTexts.size() && _mTexts[i]) _mTexts[i]->text = "X " + std::to_string(missions[i].count);
     }
     SetSwapAble(false);
+    // Nobody taps during the play-test.
+    if (EditorAutoModeControll::_isAutoMode) OnClickScreen();
 }
 
 void PopupMissionGuid::OffPopupSetting() {

@@ -1,19 +1,24 @@
 #include "frontend/IntroController.h"
 
+#include "core/AdsManager.h"
 #include "core/PlayerData.h"
 #include "core/SoundManager.h"
 #include "frontend/LanguageSetting.h"
 #include "frontend/LoadingImageManager.h"
+#include "frontend/LoadingPopup.h"
 #include "frontend/PopupList.h"
 #include "frontend/PopupManager.h"
 #include "frontend/WeeklyLogin.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/Application.h"
 
 namespace {
 constexpr int kMapMusic = 0;
+
+bool Online() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 void PlayMapMusic() {
     if (SoundManager* sound = SoundManager::GetInstance()) sound->PlayBGM(kMapMusic);
@@ -83,13 +88,57 @@ void IntroController::OnClickPlay() {
 
 engine::Routine IntroController::Play() {
     co_await engine::WaitForSeconds(0.1f);
-    // The front full-screen advert shows here, behind the spinner while it loads, once there is an advert
-    // service; without one the way goes on after a frame.
-    co_await engine::WaitForEndOfFrame();
+    if (Online()) co_await FrontAdvert();
     LoadingImageManager::_isGameStart = false;
     if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->SetTrigger("Close");
     if (_popupManager) _weeklyPop = engine::Ptr<engine::GameObject>(_popupManager->CallWeeklyBonus());
     PlayMapMusic();
+}
+
+// The front full-screen advert: at once when loaded, else behind the spinner while a new one loads. The
+// spinner gives up by itself, so an advert that fails or never answers costs at most its few seconds.
+engine::Routine IntroController::FrontAdvert() {
+    AdsManager* ads = AdsManager::GetInstance();
+    const PlayerData* player = PlayerData::GetInstance();
+    // An ad-free player has no advert to wait for.
+    if (!ads || (player && player->IsAdsFree())) {
+        co_await engine::WaitForEndOfFrame();
+        co_return;
+    }
+    if (ads->_adMobInterstitial && ads->_adMobInterstitial->IsLoaded()) {
+        ads->ShowInterstitialAds(ads->_adMobInterstitial.get());
+        co_await engine::WaitForEndOfFrame();
+        co_return;
+    }
+    if (_popupManager) _popupManager->CallLoadingPop();
+    ads->InitInterstitial();
+    engine::Debug::Log("title: the front advert is not loaded; waiting behind the spinner");
+    for (;;) {
+        ads = AdsManager::GetInstance();
+        if (ads && ads->_adMobInterstitial && ads->_adMobInterstitial->IsLoaded() && Online()) {
+            CloseSpinners();
+            ads->ShowInterstitialAds(ads->_adMobInterstitial.get());
+            co_await engine::WaitForEndOfFrame();
+            co_return;
+        }
+        if (!ads || !SpinnerShows()) {
+            engine::Debug::Log("title: no front advert came before the spinner gave up; going on without it");
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+bool IntroController::SpinnerShows() const {
+    if (!_popupManager) return false;
+    for (const engine::Transform* child : _popupManager->transform()->children())
+        if (!child->gameObject()->IsDestroyed() && child->gameObject()->GetComponent<LoadingPopup>()) return true;
+    return false;
+}
+
+void IntroController::CloseSpinners() {
+    if (!_popupManager) return;
+    for (LoadingPopup* spinner : _popupManager->gameObject()->GetComponentsInChildren<LoadingPopup>()) spinner->OffPopupSetting();
 }
 
 void IntroController::OffActive() {

@@ -29,6 +29,9 @@ public:
 
 private:
     engine::Routine Play();
+    engine::Routine FrontAdvert();
+    bool SpinnerShows() const;
+    void CloseSpinners();
     void SettleLanguage();
     void OpenKoreanTerms();
 };

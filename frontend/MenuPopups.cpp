@@ -203,19 +203,11 @@ void GameExitPopup::OnClickMoreGame() {
 void GamePausePopup::OnPopupSetting() {
     ToggleCheck();
     PopupSetting::OnPopupSetting();
-    if (BlockManager* blocks = BlockManager::GetInstance()) {
-        _foundSwapAble = blocks->IsSwapAble;
-        _closedSwaps = true;
-        blocks->IsSwapAble = false;
-    }
+    swaps_.Close();
 }
 
-// The board takes back the state the pause found; when the match opened it meanwhile (a cascade settled
-// behind the popup), it stays open.
 void GamePausePopup::OffPopupSetting() {
-    if (_closedSwaps)
-        if (BlockManager* blocks = BlockManager::GetInstance()) blocks->IsSwapAble = blocks->IsSwapAble || _foundSwapAble;
-    _closedSwaps = false;
+    swaps_.Release();
     PopupSetting::OffPopupSetting();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/PopupSetting.h"
+#include "frontend/SwapHold.h"
 #include "platform/i18n/Localize.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -89,8 +90,7 @@ public:
     void OnClickRePlay();
 
 private:
-    bool _closedSwaps = false;
-    bool _foundSwapAble = false;
+    SwapHold swaps_;
 };
 
 class TextLogPopup : public PopupSetting {

@@ -4,6 +4,7 @@
 
 #include "blocks/AnimationManager.h"
 #include "blocks/BlockManager.h"
+#include "core/AdsManager.h"
 #include "core/SoundManager.h"
 #include "frontend/LoadingImageManager.h"
 #include "frontend/PopupList.h"
@@ -50,7 +51,7 @@ void PopupLoadingTutorial::FadeIn(float Time, int ImageNum, std::string SceneNam
     } else {
         Trigger(*gameObject(), "BlackIn");
     }
-    // The advert service clears its rewarded-advert flag here once there is one.
+    if (AdsManager* ads = AdsManager::GetInstance()) ads->IsShowRewardAD = false;
     StartCoroutine(FadeInRoutine(std::move(SceneName)));
 }
 
@@ -83,7 +84,10 @@ void PopupLoadingTutorial::FadeOut(float Time, int ImageNum) {
                 guide->SetActive(false);
             }
         if (SoundManager* sound = SoundManager::GetInstance()) sound->PlayBGM(kStageMusic);
-        // The advert service shows its top banner here once there is one.
+        if (AdsManager* ads = AdsManager::GetInstance()) {
+            ads->ShowBanner();
+            ads->IsShowRewardAD = false;
+        }
         Trigger(*gameObject(), "ImageOut");
         if (AnimationManager::GetInstance()) {
             AnimationManager::RaiseAnimCount();

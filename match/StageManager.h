@@ -109,6 +109,11 @@ public:
         int movesPlayed = 0;
     };
     static inline std::function<void(const StageResult&)> onStageEnd;
+    // The in-game play-test's step once a run has shown its end (a win at the result popup, a loss at the
+    // continue offer): the same stage again, the next one, or the map, through the tip screen.
+    void NextAutoRun(bool won);
+    // Hears each play-test run's end first; true ends the play-test there (the command line plays once).
+    static inline std::function<bool(const StageResult&)> onAutoRunEnd;
 
     // ---- moves and display ----
     // The add-moves popup's animation grants one move per call.

@@ -63,10 +63,18 @@ void StageManager::ShowClearPopup() {
         onStageEnd({StageNumber, true, ClearMoveCount, PreScore, ResultStars(), movesPlayed});
         return;
     }
-    auto* ui = GameUI::GetInstance();
-    if (ui) ui->ShowClearPopup(ResultStars());
-    if (!EditorAutoModeControll::_isAutoMode) return;
+    if (auto* ui = GameUI::GetInstance()) ui->ShowClearPopup(ResultStars());
+    if (EditorAutoModeControll::_isAutoMode) NextAutoRun(true);
+}
+
+void StageManager::NextAutoRun(bool won) {
+    const StageResult result{StageNumber, won, won ? ClearMoveCount : PreMoveCount, PreScore, won ? ResultStars() : 0,
+                             movesPlayed};
+    engine::Debug::Log("play-test: stage ", StageNumber, won ? " won, " : " lost, ", result.movesLeft,
+                       " moves left, score ", PreScore);
+    if (onAutoRunEnd && onAutoRunEnd(result)) return;
     using Auto = EditorAutoModeControll;
+    auto* ui = GameUI::GetInstance();
     if (Auto::NowCount < Auto::TestCount) {
         ++Auto::NowCount;
     } else {

@@ -55,6 +55,12 @@ void Become(GameBlock& block, EID kind) {
 
 class BlastShow : public engine::Behaviour {
 public:
+    // A saved state made for the show; read once it has woken and installed its integrity keys.
+    engine::Ptr<PlayerData> unloaded;
+
+    void Start() override {
+        if (PlayerData* player = unloaded.get()) player->LoadData();
+    }
     void Update() override {
         if (next >= std::size(kSteps) || !PlayersTurn()) return;
         auto* board = TileManager::GetInstance();
@@ -99,10 +105,13 @@ void RegisterBlastDemo() {
         if (StageManager::StageNumber <= 0) StageManager::StageNumber = 5;
         BuildGameBoardScene(true);
         // Opened directly, the show has no saved state of its own: the booster buttons need one.
-        if (!PlayerData::GetInstance()) {
+        PlayerData* player = PlayerData::GetInstance();
+        if (!player) {
             engine::GameObject* kept = engine::GameObject::Create("DemoPlayer");
             engine::DontDestroyOnLoad(kept);
-            kept->AddComponent<PlayerData>()->LoadData();
+            player = kept->AddComponent<PlayerData>();
+        } else {
+            player = nullptr;
         }
         // The blasts' cascades would finish an authored stage's missions before the show ends.
         if (auto* data = DataContainer::GetInstance())
@@ -110,7 +119,7 @@ void RegisterBlastDemo() {
                 stage->missions = {990000, 990001};
                 stage->moveCount = 99;
             }
-        engine::GameObject::Create("BlastShow")->AddComponent<BlastShow>();
+        engine::GameObject::Create("BlastShow")->AddComponent<BlastShow>()->unloaded = player;
     });
 }
 

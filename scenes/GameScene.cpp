@@ -24,6 +24,7 @@
 #include "core/DataContainer.h"
 #include "core/DynamicObjectPool.h"
 #include "core/Highlight.h"
+#include "core/PlayerData.h"
 #include "core/SoundManager.h"
 #include "core/SpriteContainer.h"
 #include "match/CameraWork.h"
@@ -389,6 +390,11 @@ constexpr EColor kBlockColors[] = {EColor::RED, EColor::YELLOW, EColor::GREEN,
 
 // Opened directly (a developer switch), the scene loads what start-up would have.
 void LoadStageDataIfMissing() {
+    if (!PlayerData::GetInstance()) {
+        GameObject* saved = GameObject::Create("SavedState");
+        engine::DontDestroyOnLoad(saved);
+        saved->AddComponent<PlayerData>()->LoadData();
+    }
     if (DataContainer::GetInstance()) return;
     GameObject* kept = GameObject::Create("Don'tDestroy");
     auto* data = kept->AddComponent<DataContainer>();

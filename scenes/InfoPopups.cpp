@@ -72,9 +72,9 @@ void BuildRateUs(GameObject& root) {
     Transform* panel = MenuFrame(root, {600, 640}, "Info_RateUsTitle", popup);
     Art(panel, "Info_RateUs", {360, 120}, {0, 140});
     MenuLabel(panel, "Message", "Info_RateUsText", 36, {520, 150}, {0, -20});
-    MenuButton(panel, "Review", "Info_Review", {260, 96}, {-140, -200}, MenuTone::Go, popup,
+    MenuButton(panel, "Review", "Info_Review", {260, 96}, {-140, -200}, MenuColour::Go, popup,
                Call(popup, &RateUsPopup::OnClickReview));
-    MenuButton(panel, "Later", "Info_Later", {260, 96}, {140, -200}, MenuTone::Stop, popup,
+    MenuButton(panel, "Later", "Info_Later", {260, 96}, {140, -200}, MenuColour::Stop, popup,
                Call(popup, &RateUsPopup::OffPopupSetting));
     AnimateMenu(root);
 }
@@ -85,7 +85,7 @@ void BuildMoreGame(GameObject& root) {
     Transform* panel = MenuFrame(root, {600, 620}, "Info_MoreGamesTitle", popup);
     Art(panel, "Info_MoreGames", {150, 150}, {0, 130});
     MenuLabel(panel, "Message", "Info_MoreGamesText", 36, {520, 130}, {0, -40});
-    MenuButton(panel, "Store", "Info_Store", {420, 96}, {0, -190}, MenuTone::Calm, popup,
+    MenuButton(panel, "Store", "Info_Store", {420, 96}, {0, -190}, MenuColour::Calm, popup,
                Call(popup, &MoreGamePopup::OnClickStorePage));
     AnimateMenu(root);
 }
@@ -127,9 +127,9 @@ void BuildConsent(GameObject& root, EConsentForm form, std::initializer_list<con
         popup->_toggleList.emplace_back(ConsentBox(panel, "Consent" + std::to_string(++n), term, y));
         y -= 84;
     }
-    MenuButton(panel, "Policy", "Info_ReadPolicy", {440, 80}, {0, y - 20}, MenuTone::Calm, popup,
+    MenuButton(panel, "Policy", "Info_ReadPolicy", {440, 80}, {0, y - 20}, MenuColour::Calm, popup,
                Call(popup, &PrivacyPolicyPopup::PrivacyPolicyOpenRUL));
-    MenuButton(panel, "Accept", "Info_Accept", {440, 96}, {0, y - 125}, MenuTone::Go, popup,
+    MenuButton(panel, "Accept", "Info_Accept", {440, 96}, {0, y - 125}, MenuColour::Go, popup,
                Call(popup, &PrivacyPolicyPopup::PrivacyCheck));
     AnimateMenu(root);
 }

@@ -306,14 +306,17 @@ void RegisterMenuPopups() {
 Transform* MenuFrame(GameObject& root, Vector2 size, const std::string& titleTerm, PopupSetting* popup) {
     return Frame(root, size, titleTerm, popup);
 }
+
 Text* MenuLabel(Transform* parent, const std::string& name, const std::string& term, int size, Vector2 box, Vector2 pos) {
     return Label(parent, name, term, size, box, pos);
 }
+
 Button* MenuButton(Transform* parent, const std::string& name, const std::string& term, Vector2 size, Vector2 pos,
-                   MenuTone tone, PopupSetting* popup, std::function<void()> action) {
-    const Color colour = tone == MenuTone::Go ? kGo : tone == MenuTone::Calm ? kCalm : kStop;
-    return TermButton(parent, name, term, size, pos, colour, popup, std::move(action));
+                   MenuColour colour, PopupSetting* popup, std::function<void()> action) {
+    const Color c = colour == MenuColour::Go ? kGo : colour == MenuColour::Calm ? kCalm : kStop;
+    return TermButton(parent, name, term, size, pos, c, popup, std::move(action));
 }
+
 void AnimateMenu(GameObject& root) { Animate(root); }
 
 void AddMapMenuButton() { CornerButton("SettingsButton", "Menu_Settings", &PopupManager::OnClickSetup); }

@@ -5,7 +5,9 @@
 
 #include "core/RewardItem.h"
 #include "frontend/AnimatorHooks.h"
+#include "frontend/ComboPopup.h"
 #include "frontend/CongratulationClearPopup.h"
+#include "frontend/CongratulationClearPopup_Starloom.h"
 #include "frontend/ContinuePopups.h"
 #include "frontend/InStageNotices.h"
 #include "frontend/MissionClearPopup.h"
@@ -18,6 +20,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "scenes/GameScene.h"
+#include "scenes/TutorialScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
@@ -32,6 +35,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "rewards/UserGold.h"
 
 namespace scenes {
 namespace {
@@ -64,6 +68,7 @@ constexpr int kMissionSlots = 4;
 constexpr int kMovesPerContinue = 5;
 constexpr const char* kBoosterSprites[] = {"Fx_Booster_HAMMER", "Fx_Booster_CROSS", "Fx_Booster_BOMB",
                                            "Fx_Booster_COLOR"};
+constexpr const char* kCoin = "Reward_Coin";
 // Gold for four boosters: hammer, cross, bomb, colour.
 constexpr std::array<int, 4> kBoosterPrices = {200, 300, 300, 400};
 
@@ -253,6 +258,21 @@ void RegisterControllers() {
          .transitions = {{.from = "Play", .to = "Idle", .hasExitTime = true},
                          {.from = engine::kAnyState, .to = "Close", .conditions = {If("End")}, .canTransitionToSelf = false},
                          {.from = "Close", .to = "Gone", .hasExitTime = true}}});
+    // The wave rises from below, breaks over the screen at CallGameClearPopup and drains away.
+    AnimatorControllers::Register(
+        {.name = "Popup_CeremonyWave",
+         .parameters = {engine::Trigger("End")},
+         .states = {{.name = "Play",
+                     .length = 1.6f,
+                     .tracks = {Track::Position("Panel", {{0, {0, -1400, 0}}, {0.7f, {0, -200, 0}}, {1.0f, {0, 0, 0}}, {1.6f, {0, 1400, 0}}}),
+                                Track::Alpha("Panel", {{0, 0.9f}, {1.0f, 0.9f}, {1.6f, 0.f}})},
+                     .events = {{0.05f, "OnSfxFirePlay"}, {1.0f, "CallGameClearPopup"}}},
+                    {.name = "Idle", .loop = true, .length = 1, .tracks = {Track::Active("Panel", {{0, false}})}},
+                    {.name = "Close", .length = 0.1f, .hooks = {engine::Hook<EventAnim>()}},
+                    {.name = "Gone"}},
+         .transitions = {{.from = "Play", .to = "Idle", .hasExitTime = true},
+                         {.from = engine::kAnyState, .to = "Close", .conditions = {If("End")}, .canTransitionToSelf = false},
+                         {.from = "Close", .to = "Gone", .hasExitTime = true}}});
     AnimatorControllers::Register(
         {.name = "Result_Stars",
          .parameters = {engine::Trigger("Star_1"), engine::Trigger("Star_2"), engine::Trigger("Star_3")},
@@ -300,6 +320,7 @@ void RegisterControllers() {
     AnimatorControllers::Register(Notice("Notice_MovePlus", 1.6f, std::move(grants)));
     AnimatorControllers::Register(Notice("Notice_MoveWarring", 1.8f, {{0, "OnPopupSetting"}}));
     AnimatorControllers::Register(Notice("Notice_Shuffle", 1.5f, {}, true));
+    AnimatorControllers::Register(Notice("Notice_Combo", 1.2f, {}));
 }
 
 // ---- the templates ----
@@ -314,6 +335,24 @@ void BuildCeremony(GameObject& root) {
     Picture(f.panel, "StarRight", "Fx_Star", {120, 120}, {220, 80});
     Label(f.panel, "Bravo", "Popup_Bravo", 96, {640, 160}, {0, 0}, kGold);
     root.AddComponent<engine::Animator>()->SetController("Popup_Ceremony");
+}
+
+// The second ceremony: a wave of light rises over the stage and, as it breaks, uncovers the result popup
+// made beneath it; it leaves presses to that popup.
+void BuildCeremonyWave(GameObject& root) {
+    root.AddComponent<CongratulationClearPopup_Starloom>();
+    auto* rt = root.AddComponent<engine::ui::RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    Image* wave = engine::ui::CreateImage(root.transform(), "Panel", {760, 1400}, Color(0.36f, 0.72f, 0.95f, 0.85f));
+    wave->raycastTarget = false;
+    Image* crest = engine::ui::CreateImage(wave->transform(), "Crest", {760, 60}, Color(0.9f, 0.97f, 1.f, 0.95f));
+    crest->raycastTarget = false;
+    Place(crest, {0.5f, 1}, {0, 0});
+    for (int i = 0; i < 3; ++i)
+        Picture(wave->transform(), "Star" + std::to_string(i), "Fx_Star", {110, 110}, {(float(i) - 1) * 180, 560 + (i == 1 ? 40.f : 0.f)});
+    Label(wave->transform(), "Bravo", "Popup_Bravo", 96, {640, 160}, {0, 420}, Color::white());
+    root.AddComponent<engine::Animator>()->SetController("Popup_CeremonyWave");
 }
 
 void BuildMissionClear(GameObject& root) {
@@ -341,7 +380,7 @@ void BuildMissionClear(GameObject& root) {
     popup->boxImage_Top = Picture(box->transform(), "Top", "", {220, 50}, {0, 40}, Color::Hex(0xD4863A));
     GameObject* gold = engine::ui::CreateUiObject("Gold", box->transform());
     gold->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({-190, 0});
-    Picture(gold->transform(), "Coin", "Obstacle_GOLD_HP1", {80, 80}, {-40, 0});
+    Picture(gold->transform(), "Coin", kCoin, {80, 80}, {-40, 0});
     popup->rewardText = Label(gold->transform(), "Amount", "", 40, {120, 60}, {50, 0}, kInk);
     GameObject* special = engine::ui::CreateUiObject("Special", box->transform());
     special->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({190, 0});
@@ -356,9 +395,9 @@ void BuildMissionClear(GameObject& root) {
     // Entry 0 is the reward-stage gold below stage 100; from 100 the table is drawn by weight.
     popup->_ClearRewardItem = {{EUseItem::NONE, popup->SpecialStageGold}, {EUseItem::HAMMER, 1}, {EUseItem::CROSS, 1},
                                {EUseItem::BOMB, 1}, {EUseItem::COLOR, 1}, {EUseItem::NONE, 100}};
-    popup->_RewardItemSprite = {engine::Sprites::Get("Obstacle_GOLD_HP1"), engine::Sprites::Get(kBoosterSprites[0]),
+    popup->_RewardItemSprite = {engine::Sprites::Get(kCoin), engine::Sprites::Get(kBoosterSprites[0]),
                                 engine::Sprites::Get(kBoosterSprites[1]), engine::Sprites::Get(kBoosterSprites[2]),
-                                engine::Sprites::Get(kBoosterSprites[3]), engine::Sprites::Get("Obstacle_GOLD_HP1")};
+                                engine::Sprites::Get(kBoosterSprites[3]), engine::Sprites::Get(kCoin)};
     popup->Persent = {0, 25, 25, 20, 10, 20};
     // The buttons.
     GameObject* buttons = engine::ui::CreateUiObject("Buttons", f.panel);
@@ -423,6 +462,17 @@ void CloseButton(Transform* panel, Vector2 panelSize, PopupSetting* popup) {
     });
 }
 
+// The player's gold above a selling popup's panel; the host keeps it in step with every purchase.
+UserGold* GoldStrip(Transform* panel, Vector2 panelSize) {
+    Image* strip = engine::ui::CreateImage(panel, "Gold", {220, 64}, Color(0.29f, 0.18f, 0.11f, 0.85f));
+    strip->rectTransform()->SetAnchoredPosition({0, panelSize.y / 2 + 96});
+    Picture(strip->transform(), "Coin", kCoin, {56, 56}, {-78, 0});
+    Text* amount = Label(strip->transform(), "Amount", "", 36, {140, 56}, {26, 0}, kGold);
+    auto* gold = amount->gameObject()->AddComponent<UserGold>();
+    gold->UserGoldText = engine::Ptr<Text>(amount);
+    return gold;
+}
+
 void BuildBuyToRemainMove(GameObject& root) {
     auto* popup = root.AddComponent<BuyToRemainMovePopup>();
     const Vector2 size{620, 720};
@@ -436,12 +486,13 @@ void BuildBuyToRemainMove(GameObject& root) {
         if (i == 0) Label(slot->transform(), "Moves", "", 48, {120, 80}, {0, 0}, kHeader)->text = "+" + std::to_string(kMovesPerContinue);
         popup->_itemList[size_t(i)] = slot->gameObject();
     }
-    Picture(f.panel, "Coin", "Obstacle_GOLD_HP1", {70, 70}, {-70, -110});
+    Picture(f.panel, "Coin", kCoin, {70, 70}, {-70, -110});
     popup->_payGold = Label(f.panel, "Price", "", 48, {200, 70}, {40, -110}, kInk);
     engine::Ptr<BuyToRemainMovePopup> p(popup);
     TermButton(f.panel, "Continue", "Popup_Continue", {300, 100}, {0, -200}, kGo, popup, [p] { if (p) p->OnClickContinueStage(); });
     TermButton(f.panel, "Shop", "Popup_Shop", {200, 70}, {0, -300}, kHeader, popup, [p] { if (p) p->OnClickShopButton(); });
     CloseButton(f.panel, size, popup);
+    popup->Gold = engine::Ptr<GoldLabel>(GoldStrip(f.panel, size));
 }
 
 // The chosen booster's name and explanation.
@@ -465,11 +516,12 @@ void BuildItemBuy(GameObject& root) {
     }
     AddBoosterTexts(f.panel, popup->view);
     popup->_itemPrice = kBoosterPrices;
-    Picture(f.panel, "Coin", "Obstacle_GOLD_HP1", {64, 64}, {-60, -150});
+    Picture(f.panel, "Coin", kCoin, {64, 64}, {-60, -150});
     popup->_itemPayGold = Label(f.panel, "Price", "", 44, {180, 64}, {40, -150});
     engine::Ptr<BuyItemPopup> p(popup);
     TermButton(f.panel, "Buy", "Popup_Buy", {280, 96}, {0, -260}, kGo, popup, [p] { if (p) p->BuyItem(); });
     CloseButton(f.panel, size, popup);
+    popup->Gold = engine::Ptr<GoldLabel>(GoldStrip(f.panel, size));
 }
 
 void BuildItemUse(GameObject& root) {
@@ -526,6 +578,21 @@ void BuildNotice(GameObject& root, const std::string& term, const std::string& c
     root.AddComponent<engine::Animator>()->SetController(controller);
 }
 
+// A combo message: a slanted banner with a star, across the board, gone by its own animation.
+void BuildCombo(GameObject& root, const std::string& term, Color colour) {
+    root.AddComponent<ComboPopup>();
+    auto* rt = root.AddComponent<engine::ui::RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    Image* panel = engine::ui::CreateImage(root.transform(), "Panel", {560, 130}, colour);
+    panel->raycastTarget = false;
+    Place(panel, {0.5f, 0.5f}, {0, 120});
+    panel->transform()->SetLocalRotation(-6.f);
+    Picture(panel->transform(), "Star", "Fx_Star", {120, 120}, {-250, 40});
+    Label(panel->transform(), "Text", term, 64, {500, 110}, {20, 0}, Color::white());
+    root.AddComponent<engine::Animator>()->SetController("Notice_Combo");
+}
+
 void LoadTerms() {
     if (engine::Localization::HasTerm("Popup_StageClear")) return;
     engine::Localization::LoadTable("Terms/Popups");
@@ -572,6 +639,8 @@ void RegisterPopupShowcases() {
         h.OnClickUseItem(0);
     });
     RegisterShowcase("Showcase_MissionGuide", [](PopupManager& h) { h.OnClickMissionGuid(); });
+    RegisterShowcase("Showcase_Combo", [](PopupManager& h) { h.OnComboPop(7); });
+    RegisterShowcase("Showcase_Ceremony2", [](PopupManager& h) { h.OnCongratulationClear_2(3, 1); });
 }
 
 void RegisterPopupTemplates() {
@@ -579,6 +648,7 @@ void RegisterPopupTemplates() {
     if (Templates::Has("Popup_MissionClear")) return;
     RegisterControllers();
     Templates::Register("Popup_CongratulationClear", BuildCeremony);
+    Templates::Register("Popup_CongratulationClear_2", BuildCeremonyWave);
     Templates::Register("Popup_MissionClear", BuildMissionClear);
     Templates::Register("Popup_MissionFail", BuildMissionFail);
     Templates::Register("Popup_BuyToRemainMove", BuildBuyToRemainMove);
@@ -594,11 +664,17 @@ void RegisterPopupTemplates() {
     Templates::Register("Popup_Shuffle", [](GameObject& g) {
         BuildNotice<ShufflePopup>(g, "Popup_Shuffling", "Notice_Shuffle", kCalm);
     });
+    // The combo messages, brighter with the length of the cascade.
+    const std::pair<const char*, Color> combos[] = {
+        {"Popup_Combo_Nice", kCalm}, {"Popup_Combo_Perfect", kGo}, {"Popup_Combo_Fantastic", kHeader}};
+    for (const auto& [name, colour] : combos)
+        Templates::Register(name, [name, colour](GameObject& g) { BuildCombo(g, name, colour); });
 }
 
 void FillPopupList(PopupList& list) {
     for (const auto& field : PopupList::Fields())
         if (engine::Templates::Has(field.name)) list.*(field.ref) = field.name;
+    FillMiniTutorials(list);
 }
 
 PopupManager* AddPopupHost(const std::string& backKeyPop) {

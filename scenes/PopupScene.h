@@ -12,7 +12,7 @@ namespace scenes {
 // Registers every popup template and controller (once; later calls keep them).
 void RegisterPopupTemplates();
 
-// Scenes "Showcase_<popup>" (Ceremony, MissionClear, MissionFail, BuyMoves, BuyBooster, UseBooster,
+// Scenes "Showcase_<popup>" (Ceremony, Ceremony2, MissionClear, MissionFail, BuyMoves, BuyBooster, UseBooster, Combo,
 // MissionGuide): a stage with that popup opened over it, to look at.
 void RegisterPopupShowcases();
 // A scene named name: the base scene with a popup that open makes over it a moment after it starts.

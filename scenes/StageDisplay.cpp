@@ -253,9 +253,9 @@ public:
                                                 : &PopupList::Popup_Combo_Fantastic;
         Open(message, [comboCount](PopupManager& h) { h.OnComboPop(comboCount); });
     }
-    // The tip screen belongs to the scene change through it, not built yet.
-    void CallLoadingTutorialPop(const std::string& sceneName, int) override {
-        engine::Debug::LogDebug("no tip screen yet: ", sceneName, " not loaded");
+    // The host changes scene at once when it has no tip screen.
+    void CallLoadingTutorialPop(const std::string& sceneName, int image) override {
+        if (PopupManager* host = PopupManager::Find()) host->CallLoadingTutorialPop(sceneName, image);
     }
 
 private:

@@ -197,6 +197,7 @@ TutorialController* AddTutorial(GameBoardScene& s) {
 }
 
 void RegisterTutorialScenes() {
+    RegisterTutorialPopups();
     // The tip screen and the mission guide start a tutorial on the way in; the showcase starts it itself.
     RegisterShowcase("Showcase_TutorialStage", [](PopupManager&) {
         if (StageManager* stage = StageManager::GetInstance()) stage->TutorialStart();

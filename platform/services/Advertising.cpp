@@ -90,8 +90,10 @@ private:
                 continue;
             }
             auto first = jobs_.begin();
-            if (Clock::now() < first->first) {
-                cv_.wait_until(lock, first->first);
+            // A copy: Clear() may drop the job, and its time with it, while this waits.
+            const Clock::time_point due = first->first;
+            if (Clock::now() < due) {
+                cv_.wait_until(lock, due);
                 continue;
             }
             auto job = std::move(first->second);

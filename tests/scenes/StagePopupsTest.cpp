@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "blocks/BlockManager.h"
 #include "core/PlayerData.h"
 #include "core/StageMapData.h"
+#include "frontend/ComboPopup.h"
 #include "frontend/ContinuePopups.h"
 #include "frontend/CongratulationClearPopup.h"
 #include "frontend/MissionClearPopup.h"
 #include "frontend/MissionFailPopup.h"
+#include "frontend/LoadingImageManager.h"
+#include "frontend/PopupList.h"
 #include "frontend/PopupManager.h"
+#include "match/EditorAutoModeControll.h"
 #include "match/StageManager.h"
 #include "match/StagePopups.h"
 #include "platform/anim/Animator.h"
@@ -19,8 +24,11 @@
 #include "platform/math/Random.h"
 #include "platform/services/PlayerPrefs.h"
 #include "rewards/ShopPopup.h"
+#include "rewards/UserGold.h"
+#include "scenes/FrontPopups.h"
 #include "scenes/PopupScene.h"
 #include "scenes/RewardTemplates.h"
+#include "scenes/Scenes.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -31,6 +39,7 @@ using boardtest::StageDrawing;
 struct StageWithPopups {
     StageWithPopups() {
         scenes::RegisterPopupTemplates();
+        scenes::RegisterFrontPopups();
         scenes::RegisterRewardTemplates();  // the shop, where gold runs short
         engine::PlayerPrefs::DeleteAll();
     }
@@ -256,6 +265,87 @@ TEST(StagePopupsHostTest, TheMatchReachesTheHostThroughItsInterface) {
     EXPECT_EQ(s.Top<BuyToRemainMovePopup>()->_payGold->text, "900");
     stage->OnMissionClear(2, 0);
     EXPECT_EQ(s.player->GetLevelStartCount(12), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The in-game play-test moves on from the continue offer: the same stage again until its tenth run, then
+// the next listed stage, and after the last one the map.
+TEST(AutoPlayTestStepTest, TheOfferReloadsMovesOnOrGoesToTheMap) {
+    struct Case {
+        int stage, nowCount;
+        int nextStage, nextCount;
+        bool toMap;
+    };
+    scenes::RegisterAll();  // the scenes the tip screen changes to
+    for (Case c : {Case{12, 3, 12, 4, false}, Case{12, 9, 14, 0, false}, Case{14, 9, 14, 0, true}}) {
+        StageWithPopups s;
+        s.Open(c.stage, 20);
+        EditorAutoModeControll::_isAutoMode = true;
+        EditorAutoModeControll::NowCount = c.nowCount;
+        EditorAutoModeControll::TestStageList = {12, 14};
+        s.host->OnBuyToRemainMove(0);
+        s.world->Step();
+        EditorAutoModeControll::_isAutoMode = false;
+        EXPECT_EQ(StageManager::StageNumber, c.nextStage) << c.stage << " " << c.nowCount;
+        EXPECT_EQ(EditorAutoModeControll::NowCount, c.nextCount) << c.stage << " " << c.nowCount;
+        EXPECT_EQ(EditorAutoModeControll::TestStageList.empty(), c.toMap) << c.stage;
+        ASSERT_TRUE(s.host->IsOpen(PopupList::GetInstance()->Popup_LoadingTutorial)) << "no scene change started";
+        EXPECT_EQ(LoadingImageManager::LoadingImageNumber == LoadingImageManager::kBlackFade, c.toMap) << c.stage;
+    }
+    EditorAutoModeControll::TestStageList.clear();
+    EditorAutoModeControll::NowCount = 0;
+}
+
+TEST(AutoPlayTestStepTest, TheMissionGuideClosesItselfAndOpensTheBoard) {
+    StageWithPopups s;
+    s.Open(12, 11);
+    EditorAutoModeControll::_isAutoMode = true;
+    ASSERT_NE(s.host->OnClickMissionGuid(), nullptr);
+    s.world->Step(60);
+    EditorAutoModeControll::_isAutoMode = false;
+    EXPECT_EQ(s.host->PopupCount(), 0);
+    EXPECT_TRUE(BlockManager::GetInstance()->IsSwapAble);
+}
+
+// The selling popups carry the player's gold, which the host keeps in step while they are open.
+TEST(BoosterPopupTest, TheGoldOnTheOfferIsTheBalanceAndLeavesWithIt) {
+    StageWithPopups s;
+    s.Open(12, 11);
+    s.player->SetGold(1234);
+    s.host->OnBuyToRemainMove(0);
+    s.world->Step(30);
+    auto* offer = s.Top<BuyToRemainMovePopup>();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(offer->Gold, nullptr);
+    auto* label = dynamic_cast<UserGold*>(offer->Gold.get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->UserGoldText->text, "1234");
+    EXPECT_EQ(std::count(s.host->golds.begin(), s.host->golds.end(), offer->Gold), 1);
+    offer->OffPopupSetting();
+    EXPECT_EQ(std::count(s.host->golds.begin(), s.host->golds.end(), offer->Gold), 0);
+}
+
+// Six, seven and eight matches in a cascade each bring their own message beside the host, which goes by
+// itself; five bring none.
+TEST(ComboPopupTest, EachLengthHasItsMessageAndItGoesByItself) {
+    StageWithPopups s;
+    s.Open(12, 11);
+    engine::Transform* beside = s.host->transform()->parent();
+    const size_t before = beside->children().size();
+    s.host->OnComboPop(5);
+    EXPECT_EQ(beside->children().size(), before);
+    for (auto [combo, name] : {std::pair{6, "Popup_Combo_Nice"}, std::pair{7, "Popup_Combo_Perfect"}, std::pair{12, "Popup_Combo_Fantastic"}}) {
+        s.host->OnComboPop(combo);
+        ASSERT_EQ(beside->children().size(), before + 1) << combo;
+        engine::GameObject* message = beside->children().back()->gameObject();
+        EXPECT_EQ(message->name, name);
+        EXPECT_NE(message->GetComponent<ComboPopup>(), nullptr);
+        s.world->Step(120);
+        EXPECT_EQ(beside->children().size(), before) << name << " stays";
+    }
 }
 
 }  // namespace

@@ -31,42 +31,13 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/testing/Harness.h"
 #include "scenes/Scenes.h"
+#include "scenes/WayInFixture.h"
 
 namespace {
 
-struct ColdStart {
-    explicit ColdStart(const char* systemLanguage = "English", bool keepSaved = false) {
-        if (!keepSaved) engine::PlayerPrefs::DeleteAll();
-        engine::Application::Reset();
-        engine::Application::SetSystemLanguage(systemLanguage);
-        LoadingImageManager::Reset();
-        scenes::RegisterAll();
-        harness.LoadScene(scenes::kFirstScene);
-    }
-    ~ColdStart() {
-        engine::Application::Reset();
-        engine::Localization::SetCurrentLanguage("English");
-    }
-
-    bool RunToMap() {
-        auto onMap = [] { return engine::SceneManager::GetActiveSceneName() == "MainScene"; };
-        return harness.RunUntil(onMap, 400) && (harness.Step(2), true);
-    }
-    // Presses and releases the pointer at the middle of a UI element, as the player's finger does.
-    void Tap(engine::Component* element) {
-        const auto corners = engine::ui::RectOf(element)->GetWorldCorners();
-        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        harness.PressAtScreen(middle);
-        harness.ReleaseAtScreen(middle);
-    }
-    // Ticks every box of a consent form and presses its accept button.
-    void Accept(PrivacyPolicyPopup& consent) {
-        for (const auto& box : consent._toggleList) Tap(box.get());
-        Tap(consent.transform()->Find("Panel/Accept")->gameObject()->GetComponent<engine::ui::RectTransform>());
-        harness.Step();
-    }
-    engine::Harness harness;
-};
+using wayin::ColdStart;
+using wayin::MapButton;
+using wayin::TipScreen;
 
 IntroController* Title() {
     auto* g = engine::GameObject::Find("Overlay");
@@ -77,21 +48,6 @@ std::string TitleState() {
     IntroController* intro = Title();
     auto* animator = intro ? intro->gameObject()->GetComponent<engine::Animator>() : nullptr;
     return animator ? animator->GetCurrentStateInfo().name : std::string("none");
-}
-
-StageButton* MapButton(int stage) {
-    auto* g = engine::GameObject::Find("StageList");
-    auto* list = g ? g->GetComponent<DynamicScrollList_Mossling>() : nullptr;
-    if (!list) return nullptr;
-    for (const auto& row : list->rows())
-        for (const auto& b : row->buttonList)
-            if (b && b->gameObject()->activeInHierarchy() && b->_getStageNum() == stage) return b.get();
-    return nullptr;
-}
-
-PopupLoadingTutorial* TipScreen() {
-    PopupManager* host = PopupManager::Find();
-    return host && host->TopPopup() ? host->TopPopup()->GetComponent<PopupLoadingTutorial>() : nullptr;
 }
 
 struct BarFrame {
@@ -106,6 +62,7 @@ struct BarFrame {
 // reached the step before, while the map waits fully loaded in the background.
 TEST(WayInTest, TheLoaderStepsThroughTheBarWhileTheMapWaits) {
     ColdStart run;
+    run.Start();
     std::vector<BarFrame> frames;
     const bool reached = run.harness.RunUntil(
         [&] {
@@ -156,6 +113,7 @@ TEST(WayInTest, TheLoaderStepsThroughTheBarWhileTheMapWaits) {
 // A first start takes the system's language, stores it and shows the texts in it.
 TEST(WayInTest, AFirstStartSettlesTheLanguageFromTheSystem) {
     ColdStart run("French");
+    run.Start();
     ASSERT_TRUE(run.RunToMap());
     EXPECT_EQ(PlayerData::GetInstance()->NumLanguage(), 2);
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "French");
@@ -169,15 +127,15 @@ TEST(WayInTest, AFirstStartSettlesTheLanguageFromTheSystem) {
 TEST(WayInTest, KoreanWaitsForTheTermsBeforeTheTitleOpens) {
     for (const char* system : {"Korean", "English"}) {
         SCOPED_TRACE(system);
-        engine::PlayerPrefs::DeleteAll();
+        ColdStart run(system);
         if (std::string_view(system) != "Korean") engine::PlayerPrefs::SetInt("Language", 9);  // chosen in an earlier run
-        ColdStart run(system, /*keepSaved=*/true);
-        ASSERT_TRUE(run.RunToMap());
+        run.Start();
+        ASSERT_TRUE(run.RunToMap(false));
         EXPECT_EQ(PlayerData::GetInstance()->NumLanguage(), 9);
         EXPECT_TRUE(Title()->_isFirst);
         run.harness.Step(30);
         EXPECT_EQ(TitleState(), "Wait");
-        auto* consent = PopupManager::Find()->TopPopup()->GetComponent<PrivacyPolicyPopup>();
+        auto* consent = wayin::TopPopup<PrivacyPolicyPopup>();
         ASSERT_NE(consent, nullptr) << "no consent form over the title";
         EXPECT_EQ(consent->_form, EConsentForm::KR);
         run.Accept(*consent);
@@ -188,17 +146,32 @@ TEST(WayInTest, KoreanWaitsForTheTermsBeforeTheTitleOpens) {
     }
 }
 
+// Every other first start asks for the terms of its form over the title.
+TEST(WayInTest, AFirstStartAsksForTheTermsOnce) {
+    {
+        ColdStart run("German");
+        run.Start();
+        ASSERT_TRUE(run.RunToMap(false));
+        auto* consent = wayin::TopPopup<PrivacyPolicyPopup>();
+        ASSERT_NE(consent, nullptr) << "no consent form on a first start";
+        EXPECT_EQ(consent->_form, EConsentForm::EU);
+        run.Accept(*consent);
+        EXPECT_TRUE(PlayerData::GetInstance()->IsTermsOfUse_EU());
+        EXPECT_EQ(PopupManager::Find()->PopupCount(), 0);
+    }
+    ColdStart again("German");
+    engine::PlayerPrefs::SetInt("IsTermsOfUse_EU", 1);  // accepted in an earlier run
+    again.Start();
+    ASSERT_TRUE(again.RunToMap(false));
+    EXPECT_EQ(wayin::TopPopup<PrivacyPolicyPopup>(), nullptr) << "asked again after an answer";
+}
+
 // The whole way in and out, headless: start-up, the title, the map, a stage button, the tip screen, the
 // stage's board, and back to the map with the stars the stage earned.
 TEST(WayInTest, FromStartUpIntoAStageAndBackToTheMap) {
     ColdStart run;
+    run.Start();
     ASSERT_TRUE(run.RunToMap());
-    // A first start asks for the terms over the title.
-    auto* consent = PopupManager::Find()->TopPopup() ? PopupManager::Find()->TopPopup()->GetComponent<PrivacyPolicyPopup>()
-                                                    : nullptr;
-    ASSERT_NE(consent, nullptr) << "no consent form on a first start";
-    run.Accept(*consent);
-    EXPECT_TRUE(PlayerData::GetInstance()->IsTermsOfUse_EU());
     auto titleShown = [] { return TitleState() == "Shown"; };
     ASSERT_TRUE(run.harness.RunUntil(titleShown, 120));
     run.Tap(engine::GameObject::Find("Play")->transform());
