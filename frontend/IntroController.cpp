@@ -92,6 +92,7 @@ engine::Routine IntroController::Play() {
     LoadingImageManager::_isGameStart = false;
     if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->SetTrigger("Close");
     if (_popupManager) _weeklyPop = engine::Ptr<engine::GameObject>(_popupManager->CallWeeklyBonus());
+    _weeklyTaken = bool(_weeklyPop);
     PlayMapMusic();
 }
 
@@ -150,6 +151,11 @@ void IntroController::CheckWeelyBonus() {
     if (_activeParnetObject) _activeParnetObject->SetActive(false);
     LoadingImageManager::_isGameStart = false;
     if (!_weeklyPop) return;
+    // Today's date is already stored for the popup the play path opened: the same test again would remove it.
+    if (_weeklyTaken) {
+        _weeklyPop->SetActive(true);
+        return;
+    }
     PlayerData* player = PlayerData::GetInstance();
     if (player && weekly::TakeNewDay(*player)) _weeklyPop->SetActive(true);
     else engine::Destroy(_weeklyPop.get());

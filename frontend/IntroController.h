@@ -18,6 +18,7 @@ public:
     bool _isFirst = false;
     bool _openStart = false;
     bool _onClickButton = false;
+    bool _weeklyTaken = false;  // the play path took today's new day and opened _weeklyPop
 
     void Awake() override;
     void Start() override;

@@ -62,13 +62,17 @@ void PopupManager::Update() {
     BackKeyDelay = kBackKeyRepeat;
 }
 
-void PopupManager::OnBackKey() {
+void PopupManager::OnBackKey() { BackKey(true); }
+
+void PopupManager::CloseTopPopup() { BackKey(false); }
+
+void PopupManager::BackKey(bool openWhenNone) {
     DeleteExceptionPopup();
     if (_isStageClear || IsItemAnimation) return;
     if (BlockManager::GetInstance())
         if (StageManager* stage = StageManager::GetInstance(); stage && stage->IsTutorialActive()) return;
     if (PopupCount() == 0) {
-        if (!BackKeyPop.empty()) Open(BackKeyPop, "BackKeyPop");
+        if (openWhenNone && !BackKeyPop.empty()) Open(BackKeyPop, "BackKeyPop");
         return;
     }
     if (engine::GameObject* top = TopPopup())

@@ -95,8 +95,10 @@ public:
     void GoldFix();
     void InputStageNumber(int num);
     void ChestOpen() {}
-    // The back key's work; the in-stage display also calls it to cancel a chosen booster.
+    // The back key's work: closes the top popup, or opens `BackKeyPop` when none is open.
     void OnBackKey();
+    // The back key's work without opening anything: cancelling a booster must never bring up the pause.
+    void CloseTopPopup();
     // Removes the children that are not popups (notices), from the last to the first.
     void DeleteExceptionPopup();
     // Every popup child, from the last to the first, starts closing; they stay until their animation ends.
@@ -124,6 +126,7 @@ public:
     bool IsOpen(const PopupList::TemplateRef& ref) const;
 
 private:
+    void BackKey(bool openWhenNone);
     engine::GameObject* OpenSingle(PopupList::TemplateRef PopupList::*field, const char* what);
     engine::GameObject* OpenField(PopupList::TemplateRef PopupList::*field, const char* what, bool beside = false);
 };

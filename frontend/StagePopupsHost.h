@@ -21,6 +21,7 @@ public:
     }
     void OnMoveWarring() override { With(&PopupManager::OnMoveWarring); }
     void OnBackKey() override { With(&PopupManager::OnBackKey); }
+    void CloseTopPopup() override { With(&PopupManager::CloseTopPopup); }
     void OnShufflePop() override { With(&PopupManager::OnShufflePop); }
     void OnMissionFail() override {
         if (PopupManager* h = Host()) h->OnMissionFail();

@@ -177,7 +177,7 @@ void GameUI::ShowFiveCountPopup() {
 }
 
 void GameUI::CancelItem() {
-    if (auto* host = Host("the top popup's closing")) host->OnBackKey();
+    if (auto* host = Host("the top popup's closing")) host->CloseTopPopup();
 }
 
 void GameUI::ShowShufflePopup() {

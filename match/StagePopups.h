@@ -15,8 +15,10 @@ public:
     virtual void OnClickBuyItem(int number) = 0;
     virtual void OnMissionClear(int starCount, int value) = 0;
     virtual void OnMoveWarring() = 0;
-    // Closes the top popup.
+    // The back key: closes the top popup, or opens the scene's back-key popup when none is open.
     virtual void OnBackKey() = 0;
+    // Closes the top popup and never opens one.
+    virtual void CloseTopPopup() = 0;
     virtual void OnShufflePop() = 0;
     virtual void OnMissionFail() = 0;
     virtual void OnComboPop(int comboCount) = 0;

@@ -6,6 +6,7 @@
 namespace engine {
 class Animator;
 }
+class PlayerData;
 
 class DailyBonusPopup : public PopupSetting {
 public:
@@ -20,6 +21,10 @@ public:
     void PressedBackKey() override { OnClickDailyBonus(); }
     void OnPopupSetting() override;
     void OffPopupSetting() override;
+
+    // The saved day the gift was last taken (year * 10000 + month * 100 + day).
+    static constexpr const char* kTakenKey = "DailyGiftDate";
+    static bool IsTakenToday(const PlayerData& player);
 
     void OnClickDailyBonus() { Take(kGift, "Normal"); }
     void OnCilckRewardDailyBonus() { GetCoinTwice(); }

@@ -376,8 +376,8 @@ void BuildMissionClear(GameObject& root) {
     // The reward box with its gold and the special reward of a reward stage.
     GameObject* box = engine::ui::CreateUiObject("Box", f.panel);
     box->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, -150});
-    popup->boxImage_Bot = Picture(box->transform(), "Bottom", "", {200, 110}, {0, -10}, Color::Hex(0xB5651D));
-    popup->boxImage_Top = Picture(box->transform(), "Top", "", {220, 50}, {0, 40}, Color::Hex(0xD4863A));
+    popup->boxImage_Bot = Picture(box->transform(), "Bottom", "Popup_BoxBottom", {200, 110}, {0, -10});
+    popup->boxImage_Top = Picture(box->transform(), "Top", "Popup_BoxTop", {220, 50}, {0, 40});
     GameObject* gold = engine::ui::CreateUiObject("Gold", box->transform());
     gold->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({-190, 0});
     Picture(gold->transform(), "Coin", kCoin, {80, 80}, {-40, 0});
@@ -390,8 +390,8 @@ void BuildMissionClear(GameObject& root) {
     popup->rewardBoxAnimator->SetController("Result_Box");
     box->AddComponent<TBClearPopSupport>()->clearPopup = popup;
     // Plain box, then the gilded one of a reward stage.
-    popup->boxSprites_Top = {nullptr, engine::Sprites::Get("Obstacle_GOLD_HP3")};
-    popup->boxSprites_Bot = {nullptr, engine::Sprites::Get("Obstacle_GOLD_HP3")};
+    popup->boxSprites_Top = {engine::Sprites::Get("Popup_BoxTop"), engine::Sprites::Get("Popup_BoxTop_Gold")};
+    popup->boxSprites_Bot = {engine::Sprites::Get("Popup_BoxBottom"), engine::Sprites::Get("Popup_BoxBottom_Gold")};
     // Entry 0 is the reward-stage gold below stage 100; from 100 the table is drawn by weight.
     popup->_ClearRewardItem = {{EUseItem::NONE, popup->SpecialStageGold}, {EUseItem::HAMMER, 1}, {EUseItem::CROSS, 1},
                                {EUseItem::BOMB, 1}, {EUseItem::COLOR, 1}, {EUseItem::NONE, 100}};
@@ -423,8 +423,8 @@ MissionSlots MakeMissionSlots(Transform* parent, float y) {
     MissionSlots s;
     for (int i = 0; i < kMissionSlots; ++i) {
         const float x = (float(i) - (kMissionSlots - 1) / 2.f) * 130;
-        Image* back = Picture(parent, "Slot" + std::to_string(i), "", {116, 150}, {x, y}, kSlot);
-        Image* icon = Picture(back->transform(), "Icon", "", {90, 90}, {0, 18});
+        // No box of its own: a slot the stage does not use leaves no gap in the row.
+        Image* icon = Picture(parent, "Slot" + std::to_string(i), "", {90, 90}, {x, y + 18});
         s.images.emplace_back(icon);
         s.texts.emplace_back(Label(icon->transform(), "Count", "", 30, {110, 40}, {0, -70}));
         Text* check = Label(icon->transform(), "Check", "", 54, {60, 60}, {30, -30}, kGo);
@@ -605,7 +605,11 @@ void LoadTerms() {
 class PopupShowcase : public engine::Behaviour {
 public:
     std::function<void(PopupManager&)> open;
+    engine::Ptr<PlayerData> unloaded;  // the showcase's own saved state, read once its keys are in
     int frames = 20;
+    void Start() override {
+        if (PlayerData* player = unloaded.get()) player->LoadData();
+    }
     void Update() override {
         if (--frames != 0) return;
         if (PopupManager* host = PopupManager::Find(); host && open) open(*host);
@@ -618,12 +622,15 @@ void RegisterShowcase(const std::string& name, std::function<void(PopupManager&)
     engine::SceneManager::Register(name, [open, base] {
         if (StageManager::StageNumber <= 0) StageManager::StageNumber = 12;
         if (const auto* scene = engine::SceneManager::FindBuilder(base)) (*scene)();
+        PlayerData* unloaded = nullptr;
         if (!PlayerData::GetInstance()) {
             GameObject* kept = GameObject::Create("ShowcasePlayer");
             engine::DontDestroyOnLoad(kept);
-            kept->AddComponent<PlayerData>()->LoadData();
+            unloaded = kept->AddComponent<PlayerData>();
         }
-        GameObject::Create("PopupShowcase")->AddComponent<PopupShowcase>()->open = open;
+        auto* showcase = GameObject::Create("PopupShowcase")->AddComponent<PopupShowcase>();
+        showcase->open = open;
+        showcase->unloaded = unloaded;
     });
 }
 

@@ -19,6 +19,20 @@ void LoadRewardTerms() {
     if (!Localization::HasTerm("Reward_Day")) Localization::LoadTable(kRewardTerms);
 }
 
+Transform* PopupFrame(GameObject& root, const char* panelSprite, Vector2 size, Vector2 at, const char* titleTerm,
+                      float titleY, Color outline) {
+    LoadRewardTerms();
+    auto* rt = root.GetComponent<RectTransform>();
+    if (!rt) rt = root.AddComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    CreateStretchedImage(root.transform(), "Dim", Color(0, 0, 0, 0.7f))->raycastTarget = true;
+    Transform* panel = Picture(root.transform(), "Panel", panelSprite, size, at)->transform();
+    Term(panel, "Heading", titleTerm, 52, {480, 90}, {0, titleY}, Color::white())
+        ->gameObject()->AddComponent<Outline>()->effectColor = outline;
+    return panel;
+}
+
 Text* Label(Transform* parent, const char* name, const std::string& text, int size, Vector2 box, Vector2 at, Color color) {
     Text* t = CreateText(parent, name, text, size, box, color);
     t->alignment = TextAnchor::MiddleCenter;

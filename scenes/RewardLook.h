@@ -6,6 +6,7 @@
 #include "platform/math/Vector.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 namespace ui {
 class Image;
@@ -20,6 +21,11 @@ struct AnimatorController;
 namespace scenes::rewardlook {
 
 constexpr const char* kRewardTerms = "Terms/Rewards";
+
+// A popup's frame on root: it fills the screen, dims what is beneath, and holds a panel with a heading.
+// Returns the panel, which the popup's animation scales.
+engine::Transform* PopupFrame(engine::GameObject& root, const char* panelSprite, engine::Vector2 size,
+                              engine::Vector2 at, const char* titleTerm, float titleY, engine::Color outline);
 
 // Loads the rewards' term table once.
 void LoadRewardTerms();

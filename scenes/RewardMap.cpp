@@ -1,5 +1,6 @@
 #include "scenes/RewardMap.h"
 
+#include "core/PlayerData.h"
 #include "core/SoundManager.h"
 #include "frontend/PopupManager.h"
 #include "frontend/PopupSetting.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "rewards/DailyBonusPopup.h"
 #include "rewards/RouletteStatus.h"
 #include "rewards/UserGold.h"
 #include "scenes/FrontLook.h"
@@ -23,6 +25,15 @@ using namespace engine::ui;
 using namespace rewardlook;
 
 constexpr int kMapRewardsCanvasOrder = 60;  // over the map, under the popups
+
+// Shows the gift button only while today's gift is still to take.
+class DailyGiftButton : public Behaviour {
+public:
+    void Update() override {
+        const PlayerData* player = PlayerData::GetInstance();
+        if (player && player->IsLoaded() && DailyBonusPopup::IsTakenToday(*player)) gameObject()->SetActive(false);
+    }
+};
 
 void Anchor(RectTransform* rt, Vector2 anchor, Vector2 pos) {
     rt->SetAnchors(anchor, anchor);
@@ -53,6 +64,19 @@ void AddMapRewards() {
         PopupSetting::PlaySound(&SoundManager::ButtonPush);
         PopupManager* host = PopupManager::Find();
         if (self && host && !host->TopPopup()) self->OnClickButton();
+    });
+
+    Button* gift = CreateButton(canvas->transform(), "DailyGiftButton", {100, 100}, "", Color::white());
+    gift->gameObject()->GetComponent<Image>()->sprite = Sprites::Get("Chest_Closed");
+    Anchor(RectOf(gift), {0, 1}, {76, -318});
+    Term(gift->transform(), "Label", "Reward_GiftButton", 24, {150, 36}, {0, -62}, Color::white())
+        ->gameObject()->AddComponent<Outline>()->effectColor = front::kNight;
+    gift->gameObject()->AddComponent<DailyGiftButton>();
+    gift->onClick.AddListener([] {
+        PopupSetting::PlaySound(&SoundManager::ButtonPush);
+        PopupManager* host = PopupManager::Find();
+        const PlayerData* player = PlayerData::GetInstance();
+        if (host && !host->TopPopup() && player && !DailyBonusPopup::IsTakenToday(*player)) host->OnClickDailyBonus();
     });
 }
 

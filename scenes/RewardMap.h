@@ -2,7 +2,8 @@
 
 namespace scenes {
 
-// The map's reward corner: the player's gold at the top and the roulette button beneath it.
+// The map's reward corner: the player's gold at the top, the roulette button beneath it and the daily gift's
+// button while today's gift is still to take.
 void AddMapRewards();
 
 }  // namespace scenes

@@ -116,17 +116,9 @@ void BuildSlots(Transform* wheel, RoulettePopup* pop) {
 }
 
 void BuildRoulette(GameObject& root) {
-    LoadRewardTerms();
-    auto* rt = root.AddComponent<RectTransform>();
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
     auto* pop = root.AddComponent<RoulettePopup>();
     pop->_listener = Ptr<AnimationListener>(root.AddComponent<AnimationListener>());
-    CreateStretchedImage(root.transform(), "Dim", Color(0, 0, 0, 0.7f))->raycastTarget = true;
-    Image* panel = Picture(root.transform(), "Panel", "Reward_Panel", {640, 980}, {0, 0});
-    Transform* p = panel->transform();
-    Term(p, "Heading", "Roulette_Title", 52, {480, 90}, {0, 414}, Color::white())
-        ->gameObject()->AddComponent<Outline>()->effectColor = front::kNight;
+    Transform* p = PopupFrame(root, "Reward_Panel", {640, 980}, {0, 0}, "Roulette_Title", 414, front::kNight);
 
     Image* wheel = Picture(p, "Wheel", "Roulette_Wheel", {540, 540}, {0, 50});
     BuildSlots(wheel->transform(), pop);

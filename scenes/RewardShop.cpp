@@ -81,16 +81,8 @@ void BuildPack(Transform* panel, ShopPopup* pop, int k) {
 }
 
 void BuildShop(GameObject& root, ERewardType videoType, int videoAnim) {
-    LoadRewardTerms();
-    auto* rt = root.AddComponent<RectTransform>();
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
     auto* pop = root.AddComponent<ShopPopup>();
-    CreateStretchedImage(root.transform(), "Dim", Color(0, 0, 0, 0.7f))->raycastTarget = true;
-    Image* panel = Picture(root.transform(), "Panel", "Shop_Panel", {680, 1140}, {0, -10});
-    Transform* p = panel->transform();
-    Term(p, "Heading", "Shop_Title", 54, {480, 90}, {0, 494}, Color::white())
-        ->gameObject()->AddComponent<Outline>()->effectColor = front::kWoodInk;
+    Transform* p = PopupFrame(root, "Shop_Panel", {680, 1140}, {0, -10}, "Shop_Title", 494, front::kWoodInk);
     FaceButton(p, "Close", "Reward_Close", {80, 80}, {292, 500}, pop, &ShopPopup::OffPopupSetting);
 
     Image* banner = Picture(p, "GoldBanner", "Reward_GoldBanner", {300, 84}, {0, 392});
@@ -123,6 +115,31 @@ void BuildShop(GameObject& root, ERewardType videoType, int videoAnim) {
     root.AddComponent<Animator>()->SetController("Popup_Shop");
 }
 
+// The notice a watch-an-advert button puts up on an empty host while the video gets ready; it fades and goes.
+void BuildAdvertNotice(GameObject& root) {
+    LoadRewardTerms();
+    auto* rt = root.AddComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    Image* strip = CreateImage(root.transform(), "Strip", {560, 90}, Color(0.1f, 0.08f, 0.25f, 0.85f));
+    strip->rectTransform()->SetAnchoredPosition({0, -420});
+    Term(strip->transform(), "Text", "Reward_VideoNotice", 30, {540, 80}, {0, 0}, Color::white());
+    root.AddComponent<Animator>()->SetController("Pop_RewardExcption");
+}
+
+void RegisterNoticeController() {
+    constexpr float kShow = 2.0f, kFade = 0.4f;
+    AnimatorControllers::Register(
+        {.name = "Pop_RewardExcption",
+         .states = {{.name = "Show", .length = kShow, .tracks = {Track::Alpha("Strip", {{0, 0}, {0.2f, 0.85f}})}},
+                    {.name = "Fade", .length = kFade,
+                     .tracks = {Track::Alpha("Strip", {{0, 0.85f}, {kFade, 0}}), Track::Alpha("Strip/Text", {{0, 1}, {kFade, 0}})},
+                     .hooks = {Hook<EventAnim>()}},
+                    {.name = "Gone", .loop = true, .length = 1}},
+         .transitions = {{.from = "Show", .to = "Fade", .hasExitTime = true},
+                         {.from = "Fade", .to = "Gone", .hasExitTime = true}}});
+}
+
 }  // namespace
 
 RewardAdsButton* BuildRewardAdsButton(Transform* parent, Vector2 at, ERewardType type, int animType, int coins) {
@@ -147,6 +164,8 @@ RewardAdsButton* BuildRewardAdsButton(Transform* parent, Vector2 at, ERewardType
 void RegisterShopTemplates() {
     if (Templates::Has("Popup_Shop_Main")) return;
     RegisterShopController();
+    RegisterNoticeController();
+    Templates::Register("Pop_RewardExcption", BuildAdvertNotice);
     Templates::Register("Popup_Shop_Main", [](GameObject& g) { BuildShop(g, ERewardType::MAIN, 0); });
     // In a stage the coins of a watched video land with the in-stage shop's animation.
     Templates::Register("Popup_Shop_Play", [](GameObject& g) { BuildShop(g, ERewardType::PLAY, 3); });

@@ -1,7 +1,9 @@
 #include "scenes/RewardShowcases.h"
 
+#include "core/PlayerData.h"
 #include "frontend/PopupManager.h"
 #include "platform/core/GameObject.h"
+#include "rewards/StarChest.h"
 #include "scenes/PopupScene.h"
 
 namespace scenes {
@@ -14,6 +16,17 @@ void RegisterRewardShowcases() {
     RegisterShowcase("Showcase_RouletteSpin", [](PopupManager& h) {
         h.OnClickRoulette(false);
         if (engine::GameObject* top = h.TopPopup()) top->SendMessage("OnClickButtonSpin");
+    }, "MainScene");
+    RegisterShowcase("Showcase_StarChest", [](PopupManager& h) {
+        if (PlayerData* player = PlayerData::GetInstance()) player->SaveGameInt(starchest::kOfferKey, 1);
+        h.OnClickStarChest();
+    }, "MainScene");
+    // The chest as it opens and shows what it paid.
+    RegisterShowcase("Showcase_StarChestOpening", [](PopupManager& h) {
+        if (PlayerData* player = PlayerData::GetInstance()) player->SaveGameInt(starchest::kOfferKey, 1);
+        h.OnClickStarChest();
+        if (engine::GameObject* top = h.TopPopup())
+            if (auto* chest = top->GetComponentInChildren<StarChestScript>()) chest->StartAnim();
     }, "MainScene");
     RegisterShowcase("Showcase_DailyGift", [](PopupManager& h) { h.OnClickDailyBonus(); }, "MainScene");
 }

@@ -26,6 +26,7 @@
 #include "scenes/RewardLook.h"
 #include "scenes/RewardRoulette.h"
 #include "scenes/RewardShop.h"
+#include "scenes/RewardStarChest.h"
 
 namespace scenes {
 namespace {
@@ -371,6 +372,7 @@ void RegisterRewardTemplates() {
     Templates::Register("WeeklyCoin", BuildWeeklyCoin);
     RegisterShopTemplates();
     RegisterRouletteTemplates();
+    RegisterStarChestTemplates();
 }
 
 }  // namespace scenes

@@ -244,6 +244,9 @@ public:
     void OnBackKey() override {
         if (PopupManager* host = PopupManager::Find()) host->OnBackKey();
     }
+    void CloseTopPopup() override {
+        if (PopupManager* host = PopupManager::Find()) host->CloseTopPopup();
+    }
     void OnShufflePop() override { Open(&PopupList::Popup_Shuffle, [](PopupManager& h) { h.OnShufflePop(); }); }
     void OnMissionFail() override { Open(&PopupList::Popup_MissionFail, [](PopupManager& h) { h.OnMissionFail(); }); }
     void OnComboPop(int comboCount) override {

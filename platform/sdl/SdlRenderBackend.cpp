@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -60,12 +61,17 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : r_(renderer) {
     textures_.push_back(nullptr);  // ids start at 1
     sizes_.push_back({});
     minAlpha_.push_back(0);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+    processorMasks_ = software_;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [key, p] : prescaled_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
     for (SDL_Texture* t : textures_)
         if (t) SDL_DestroyTexture(t);
-    for (SDL_Texture* t : {frame_tex_, keep_tex_, drop_tex_, save_tex_})
+    for (SDL_Texture* t : {frame_tex_, keep_tex_, drop_tex_, save_tex_, patch_tex_})
         if (t) SDL_DestroyTexture(t);
 }
 
@@ -141,6 +147,7 @@ void SdlRenderBackend::DestroyTexture(TextureId id) {
     SDL_DestroyTexture(textures_[size_t(id)]);
     textures_[size_t(id)] = nullptr;
     ++textureGeneration_;  // a mask drawn with it must be made again
+    ForgetPrescaled(id);   // the id may come back as another picture
 }
 
 Vector2Int SdlRenderBackend::TextureSize(TextureId id) const {
@@ -175,6 +182,8 @@ void SdlRenderBackend::ApplyClip() {
         on = true;
     }
     drawBlocked_ = on && Empty(rect);
+    activeClipOn_ = on;
+    activeClip_ = rect;
     if (on && !drawBlocked_) {
         SDL_Rect rc{rect.x, rect.y, rect.width, rect.height};
         SDL_RenderSetClipRect(r_, &rc);
@@ -185,12 +194,13 @@ void SdlRenderBackend::ApplyClip() {
 
 void SdlRenderBackend::BeginFrame() {
     targetSize_ = OutputSize();
+    if (++frame_ % 30 == 0) SweepPrescaled();
     captureWritten_ = false;
     capturing_ = !capture_.empty();
     // The window itself unless a mask of any shape was in use lately (it saves what lies under it) or the
     // frame is to be written to a file.
     if (framesSinceShapedMask_ < kShapedMaskFrames) ++framesSinceShapedMask_;
-    const bool offscreen = capturing_ || framesSinceShapedMask_ < kShapedMaskFrames;
+    const bool offscreen = capturing_ || (!processorMasks_ && framesSinceShapedMask_ < kShapedMaskFrames);
     base_ = offscreen ? Target(frame_tex_, targetSize_) : nullptr;
     if (capturing_ && !base_) capturing_ = false;
     mode_ = Mode::Frame;
@@ -217,8 +227,11 @@ void SdlRenderBackend::Fill(const PixelRect& rect, Color c) {
         return;
     }
     if (drawBlocked_ || layerHidden_) return;
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    // An opaque fill blends to its own colour: filled without blending, it is a plain store (the software
+    // renderer blends every pixel otherwise).
+    const Uint8 a = Channel(c.a);
+    SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), a);
     SDL_Rect rc{rect.x, rect.y, rect.width, rect.height};
     SDL_RenderFillRect(r_, &rc);
 }
@@ -244,13 +257,90 @@ bool SdlRenderBackend::DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const 
     if (src.w <= 0 || src.h <= 0) return false;
     const SDL_FRect dst{tl.x, tl.y, br.x - bl.x, bl.y - tl.y};
     const Color col = colourOverride ? Color(colourOverride->r, colourOverride->g, colourOverride->b, v[0].color.a) : v[0].color;
-    SDL_SetTextureColorMod(t, Channel(col.r), Channel(col.g), Channel(col.b));
-    SDL_SetTextureAlphaMod(t, Channel(col.a));
-    SDL_SetTextureBlendMode(t, SdlBlend(blend));
-    SDL_RenderCopyF(r_, t, &src, &dst);
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
+    SDL_Texture* drawn = t;
+    const SDL_Rect* part = &src;
+    if (software_ && !colourOverride) {
+        // The software renderer cuts the destination to whole pixels this way.
+        const SDL_Rect cell{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+        if (SDL_Texture* stretched = Prescaled(t, id, src, cell)) {
+            drawn = stretched;
+            part = nullptr;
+        }
+    }
+    SDL_SetTextureColorMod(drawn, Channel(col.r), Channel(col.g), Channel(col.b));
+    SDL_SetTextureAlphaMod(drawn, Channel(col.a));
+    SDL_SetTextureBlendMode(drawn, SdlBlend(blend));
+    SDL_RenderCopyF(r_, drawn, part, &dst);
+    SDL_SetTextureColorMod(drawn, 255, 255, 255);
+    SDL_SetTextureAlphaMod(drawn, 255);
     return true;
+}
+
+size_t SdlRenderBackend::PrescaleHash::operator()(const PrescaleKey& k) const {
+    size_t h = size_t(k.id);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) h = h * 1000003u ^ size_t(unsigned(v));
+    return h;
+}
+
+// A size is stretched once it is drawn again in a later frame: a size in passing (a block growing as it
+// pops) is drawn the slow way rather than stretched for one frame.
+SDL_Texture* SdlRenderBackend::Prescaled(SDL_Texture* t, TextureId id, const SDL_Rect& src, const SDL_Rect& dst) {
+    if (dst.w <= 0 || dst.h <= 0 || (dst.w == src.w && dst.h == src.h)) return nullptr;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(r_, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) return nullptr;
+    const PrescaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h};
+    auto it = prescaled_.find(key);
+    if (it == prescaled_.end()) {
+        if (prescaled_.size() < kMaxPrescaled) prescaled_.emplace(key, Prescale{nullptr, frame_, frame_});
+        return nullptr;
+    }
+    Prescale& p = it->second;
+    p.lastFrame = frame_;
+    if (p.texture || p.firstFrame == frame_) return p.texture;
+    // Stretched by the renderer itself, with no blending: the very stretch it makes into a scratch
+    // surface on every scaled draw.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* stretched = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, dst.w, dst.h);
+    if (!stretched) {
+        p.firstFrame = frame_;  // tried again next frame at the earliest
+        return nullptr;
+    }
+    SDL_SetRenderTarget(r_, stretched);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r_, t, &src, nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    UseTarget(base_);
+    p.texture = stretched;
+    return stretched;
+}
+
+void SdlRenderBackend::ForgetPrescaled(TextureId id) {
+    for (auto it = prescaled_.begin(); it != prescaled_.end();) {
+        if (it->first.id != id) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = prescaled_.erase(it);
+    }
+}
+
+void SdlRenderBackend::SweepPrescaled() {
+    for (auto it = prescaled_.begin(); it != prescaled_.end();) {
+        if (it->second.lastFrame + kPrescaleIdleFrames >= frame_) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = prescaled_.erase(it);
+    }
+}
+
+size_t SdlRenderBackend::PrescaledCount() const {
+    return size_t(std::count_if(prescaled_.begin(), prescaled_.end(), [](const auto& e) { return e.second.texture; }));
 }
 
 void SdlRenderBackend::Geometry(SDL_Texture* t, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -391,11 +481,106 @@ bool SdlRenderBackend::BuildMaskTextures() {
         return false;
     DrawMaskInto(keep_tex_, Color::black(), Color::white());
     DrawMaskInto(drop_tex_, Color::white(), Color::black());
+    FindMaskFixes();
     maskTexturesBuilt_ = true;
     builtBounds_ = maskBounds_;
     builtSize_ = targetSize_;
     builtGeneration_ = textureGeneration_;
     return true;
+}
+
+namespace {
+
+// Rows whose wholly covered spans differ by no more than this many pixels at either end share a band: a
+// few covered pixels put back cost less than a draw call more.
+constexpr int kBandSlack = 16;
+
+// Bands of rows over `bounds`, each putting back all but the covered span every row of it shares.
+void AddFixes(const PixelRect& bounds, const std::vector<std::pair<int, int>>& spans, std::vector<PixelRect>& out) {
+    out.clear();
+    const int x0 = bounds.x, x1 = bounds.x + bounds.width;
+    auto flush = [&](int top, int bottom, int keep0, int keep1) {
+        const int h = bottom - top;
+        if (h <= 0) return;
+        if (keep0 >= keep1) {
+            out.push_back({x0, top, x1 - x0, h});
+            return;
+        }
+        if (keep0 > x0) out.push_back({x0, top, keep0 - x0, h});
+        if (keep1 < x1) out.push_back({keep1, top, x1 - keep1, h});
+    };
+    int top = bounds.y, lo0 = 0, hi0 = 0, lo1 = 0, hi1 = 0;
+    bool open = false, openEmpty = false;
+    for (int row = 0; row < bounds.height; ++row) {
+        const auto [f0, f1] = spans[size_t(row)];
+        const bool empty = f0 >= f1;
+        const int y = bounds.y + row;
+        if (open) {
+            const bool fits = empty ? openEmpty
+                                    : !openEmpty && std::max(hi0, f0) - std::min(lo0, f0) <= kBandSlack &&
+                                          std::max(hi1, f1) - std::min(lo1, f1) <= kBandSlack &&
+                                          std::max(hi0, f0) < std::min(lo1, f1);
+            if (fits) {
+                lo0 = std::min(lo0, f0), hi0 = std::max(hi0, f0), lo1 = std::min(lo1, f1), hi1 = std::max(hi1, f1);
+                continue;
+            }
+            flush(top, y, openEmpty ? 0 : hi0, openEmpty ? 0 : lo1);
+        }
+        open = true;
+        openEmpty = empty;
+        top = y;
+        lo0 = hi0 = f0;
+        lo1 = hi1 = f1;
+    }
+    if (open) flush(top, bounds.y + bounds.height, openEmpty ? 0 : hi0, openEmpty ? 0 : lo1);
+}
+
+// The longest run of pixels of a row where a layer shows as drawn (the texture it is multiplied by white,
+// the one the frame before it is multiplied by black), as [first, end) in window pixels.
+std::pair<int, int> WholeSpan(const uint32_t* shows, const uint32_t* hides, int width, int left) {
+    auto whole = [&](int x) { return (shows[x] & 0xffffffu) == 0xffffffu && (hides[x] & 0xffffffu) == 0; };
+    int best0 = 0, best1 = 0;
+    for (int x = 0; x < width;) {
+        if (!whole(x)) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        while (end < width && whole(end)) ++end;
+        if (end - x > best1 - best0) best0 = x, best1 = end;
+        x = end;
+    }
+    return {left + best0, left + best1};
+}
+
+}  // namespace
+
+// Elsewhere than on the software renderer the whole bounds are put back: blending is the device's.
+void SdlRenderBackend::FindMaskFixes() {
+    fixInside_.assign(1, maskBounds_);
+    fixOutside_.assign(1, maskBounds_);
+    coverageRead_ = false;
+    if (!software_ || Empty(maskBounds_)) return;
+    const PixelRect& b = maskBounds_;
+    const size_t n = size_t(b.width) * size_t(b.height);
+    coverage_.resize(2 * n);
+    uint32_t* keep = coverage_.data();
+    uint32_t* drop = keep + n;
+    const SDL_Rect rc{b.x, b.y, b.width, b.height};
+    for (auto [texture, into] : {std::pair{keep_tex_, keep}, std::pair{drop_tex_, drop}}) {
+        SDL_SetRenderTarget(r_, texture);
+        SDL_RenderSetClipRect(r_, nullptr);
+        if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, into, b.width * 4) != 0) return;
+    }
+    coverageRead_ = true;
+    std::vector<std::pair<int, int>> inside(size_t(b.height)), outside(size_t(b.height));
+    for (int y = 0; y < b.height; ++y) {
+        const size_t row = size_t(y) * size_t(b.width);
+        inside[size_t(y)] = WholeSpan(keep + row, drop + row, b.width, b.x);
+        outside[size_t(y)] = WholeSpan(drop + row, keep + row, b.width, b.x);
+    }
+    AddFixes(b, inside, fixInside_);
+    AddFixes(b, outside, fixOutside_);
 }
 
 void SdlRenderBackend::CopyRect(SDL_Texture* from, SDL_Texture* to, const PixelRect& rect, int sdlBlend) {
@@ -431,8 +616,13 @@ void SdlRenderBackend::BeginMaskedLayer(SpriteMaskInteraction interaction) {
         return;
     }
     framesSinceShapedMask_ = 0;
-    if (base_) {
-        CopyRect(base_, save_tex_, layerArea_, SDL_BLENDMODE_NONE);
+    layerOnProcessor_ = SaveOnProcessor(inside);
+    if (layerOnProcessor_) {
+        // what lies under the fixes is held in memory
+    } else if (base_) {
+        for (const PixelRect& fix : MaskFixes(inside))
+            if (const PixelRect area = Intersect(fix, layerArea_); !Empty(area))
+                CopyRect(base_, save_tex_, area, SDL_BLENDMODE_NONE);
     } else if (!SaveFromWindow(layerArea_)) {
         UseTarget(base_);
         return;
@@ -462,13 +652,103 @@ void SdlRenderBackend::EndMaskedLayer() {
         const bool inside = layerMode_ == SpriteMaskInteraction::VisibleInsideMask;
         SDL_Texture* keep = inside ? keep_tex_ : drop_tex_;
         SDL_Texture* drop = inside ? drop_tex_ : keep_tex_;
-        CopyRect(keep, base_, layerArea_, SDL_BLENDMODE_MOD);       // the layer where it shows
-        CopyRect(drop, save_tex_, layerArea_, SDL_BLENDMODE_MOD);   // the frame before it where it does not
-        CopyRect(save_tex_, base_, layerArea_, SDL_BLENDMODE_ADD);  // both together
+        if (layerOnProcessor_) {
+            ComposeOnProcessor(inside);
+        } else {
+            for (const PixelRect& fix : MaskFixes(inside)) {
+                const PixelRect area = Intersect(fix, layerArea_);
+                if (Empty(area)) continue;
+                CopyRect(keep, base_, area, SDL_BLENDMODE_MOD);       // the layer where it shows
+                CopyRect(drop, save_tex_, area, SDL_BLENDMODE_MOD);   // the frame before it where it does not
+                CopyRect(save_tex_, base_, area, SDL_BLENDMODE_ADD);  // both together
+            }
+        }
     }
-    layerClipped_ = layerHidden_ = layerFixup_ = false;
+    layerClipped_ = layerHidden_ = layerFixup_ = layerOnProcessor_ = false;
     mode_ = Mode::Frame;
     UseTarget(base_);
+}
+
+namespace {
+// x / 255 rounded down, for x up to 255 * 255.
+constexpr uint16_t Div255(uint16_t x) { return uint16_t((x + 1 + (x >> 8)) >> 8); }
+}  // namespace
+
+bool SdlRenderBackend::SaveOnProcessor(bool inside) {
+    if (!processorMasks_ || !coverageRead_ || builtBounds_ != maskBounds_) return false;
+    size_t total = 0;
+    for (const PixelRect& fix : MaskFixes(inside)) {
+        const PixelRect area = Intersect(fix, layerArea_);
+        if (!Empty(area)) total += size_t(area.width) * size_t(area.height);
+    }
+    savedPixels_.resize(total);
+    layerPixels_.resize(total);
+    if (!Target(patch_tex_, targetSize_)) return false;
+    SDL_SetRenderTarget(r_, base_);
+    SDL_RenderSetClipRect(r_, nullptr);
+    size_t at = 0;
+    for (const PixelRect& fix : MaskFixes(inside)) {
+        const PixelRect area = Intersect(fix, layerArea_);
+        if (Empty(area)) continue;
+        const SDL_Rect rc{area.x, area.y, area.width, area.height};
+        if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, savedPixels_.data() + at, area.width * 4) != 0)
+            return false;
+        at += size_t(area.width) * size_t(area.height);
+    }
+    return true;
+}
+
+// frame * keep / 255 + saved * drop / 255 (weighed by the saved pixel's alpha) per colour channel, capped
+// at 255, the frame's alpha kept: what the multiply and add blends of EndMaskedLayer's general way compute,
+// pixel for pixel. Worked byte by byte
+// in 16-bit steps, so the compiler works many channels at once (into the saved pixels, each read first).
+void SdlRenderBackend::ComposeOnProcessor(bool inside) {
+    const PixelRect& b = maskBounds_;
+    const size_t plane = size_t(b.width) * size_t(b.height);
+    const uint32_t* shows = coverage_.data() + (inside ? 0 : plane);
+    const uint32_t* hides = coverage_.data() + (inside ? plane : 0);
+    SDL_SetRenderTarget(r_, base_);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetTextureBlendMode(patch_tex_, SDL_BLENDMODE_NONE);
+    size_t at = 0;
+    for (const PixelRect& fix : MaskFixes(inside)) {
+        const PixelRect area = Intersect(fix, layerArea_);
+        if (Empty(area)) continue;
+        const SDL_Rect rc{area.x, area.y, area.width, area.height};
+        uint32_t* layer = layerPixels_.data() + at;
+        uint32_t* saved = savedPixels_.data() + at;
+        at += size_t(area.width) * size_t(area.height);
+        if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, layer, area.width * 4) != 0) continue;
+        for (int y = 0; y < area.height; ++y) {
+            const size_t from = size_t(area.y - b.y + y) * size_t(b.width) + size_t(area.x - b.x);
+            uint32_t* layerRow = layer + size_t(y) * size_t(area.width);
+            uint32_t* savedRow = saved + size_t(y) * size_t(area.width);
+            const auto* f = reinterpret_cast<const uint8_t*>(layerRow);
+            auto* out = reinterpret_cast<uint8_t*>(savedRow);
+            const auto* k = reinterpret_cast<const uint8_t*>(shows + from);
+            const auto* d = reinterpret_cast<const uint8_t*>(hides + from);
+            const size_t bytes = size_t(area.width) * 4;
+            // The multiply leaves the saved pixel's alpha as it was; the add weighs what it adds by that
+            // alpha when it is not whole.
+            for (size_t i = 0; i < bytes; ++i) out[i] = uint8_t(i % 4 == 3 ? out[i] : Div255(uint16_t(out[i] * d[i])));
+            for (int x = 0; x < area.width; ++x) {
+                const uint32_t px = savedRow[x], a = px >> 24;
+                if (a == 255) continue;
+                uint32_t weighed = px & 0xff000000u;
+                for (int shift = 0; shift < 24; shift += 8)
+                    weighed |= uint32_t(Div255(uint16_t(((px >> shift) & 255u) * a))) << shift;
+                savedRow[x] = weighed;
+            }
+            for (size_t i = 0; i < bytes; ++i) {
+                const uint16_t c = uint16_t(Div255(uint16_t(f[i] * k[i])) + out[i]);
+                out[i] = uint8_t(c > 255 ? 255 : c);
+            }
+            for (int x = 0; x < area.width; ++x)
+                layerRow[x] = (layerRow[x] & 0xff000000u) | (savedRow[x] & 0xffffffu);
+        }
+        SDL_UpdateTexture(patch_tex_, &rc, layer, area.width * 4);
+        SDL_RenderCopy(r_, patch_tex_, &rc, &rc);
+    }
 }
 
 std::vector<uint8_t> SdlRenderBackend::ReadPixels() {

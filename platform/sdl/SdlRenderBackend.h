@@ -8,11 +8,22 @@
 //     straight into the frame; then, over those bounds, frame * keep + saved * (1 - keep) puts the mask back
 //     (a multiply and an add), keep being a inside the mask and 1 - a outside it. To be saved, the frame is
 //     drawn into a target texture and copied to the window at its end while shaped masks are in use.
+//     On the software renderer, which blends pixel by pixel on the processor anyway, the putting back is
+//     done only where the mask does not wholly show the layer (the mask's coverage is read once when it is
+//     made, its rows split into bands of what must be put back and what is left as drawn), in one pass over
+//     plain pixel copies with the very arithmetic of the multiply and the add, and the frame stays in the
+//     window (whose pixels that renderer can read).
+// On the software renderer a picture drawn at another size is stretched on every draw; a picture drawn at
+// the same size frame after frame is stretched once into a texture of that size, which then draws as a plain
+// copy (the same stretch SDL makes on each draw, so the pixels do not change).
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -46,6 +57,11 @@ public:
 
     // Reads the pixels drawn so far this frame (straight RGBA, rows top to bottom), for tests.
     std::vector<uint8_t> ReadPixels();
+    // How many pictures are kept stretched to a size they are drawn at, for tests.
+    size_t PrescaledCount() const;
+    // Whether masks are put back on the processor (the software renderer's way, on there by default); off,
+    // the general way, for tests to compare.
+    void SetProcessorMasks(bool on) { processorMasks_ = on && software_; }
 
 private:
     enum class Mode { Frame, Mask, Layer };
@@ -61,12 +77,24 @@ private:
     void RecordMaskShape(TextureId texture, std::span<const Vertex> v, std::span<const int> idx);
     bool MaskIsOneRect(PixelRect& rect) const;
     bool BuildMaskTextures();
+    // The parts of the mask's bounds where a layer inside (or outside) it must be put back.
+    void FindMaskFixes();
+    const std::vector<PixelRect>& MaskFixes(bool inside) const { return inside ? fixInside_ : fixOutside_; }
+    // The processor's way of putting the frame back (software renderer): what lies under the mask's fixes is
+    // read before the layer, and put back after it; false when the pixels could not be had.
+    bool SaveOnProcessor(bool inside);
+    void ComposeOnProcessor(bool inside);
     void DrawMaskInto(SDL_Texture* target, Color background, Color shape);
     void Geometry(SDL_Texture* t, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend,
                   const Color* colourOverride = nullptr);
     bool DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const Vertex> v, std::span<const int> idx, BlendMode blend,
                     const Color* colourOverride = nullptr);
     bool SameAsLastMask() const;
+    // A texture of the picture's part src stretched to w x h, when that size has been drawn before and the
+    // draw lands whole inside the target and the clip; null otherwise (the draw stretches as it goes).
+    SDL_Texture* Prescaled(SDL_Texture* t, TextureId id, const SDL_Rect& src, const SDL_Rect& dst);
+    void ForgetPrescaled(TextureId id);
+    void SweepPrescaled();
     void CopyRect(SDL_Texture* from, SDL_Texture* to, const PixelRect& rect, int sdlBlend);
     bool WriteCapture();
     bool SaveFromWindow(const PixelRect& area);
@@ -106,11 +134,39 @@ private:
     PixelRect builtBounds_{};
     Vector2Int builtSize_{};
     uint64_t builtGeneration_ = 0, textureGeneration_ = 0;
+    std::vector<PixelRect> fixInside_, fixOutside_;
+    std::vector<uint32_t> coverage_;  // the mask's textures over its bounds as last read: keep, then drop
+    bool coverageRead_ = false;
+    bool layerOnProcessor_ = false;
+    std::vector<uint32_t> layerPixels_, savedPixels_;  // reused from frame to frame
+    SDL_Texture* patch_tex_ = nullptr;                 // the put-back pixels on their way to the frame
 
     // The masked layer being drawn.
     SpriteMaskInteraction layerMode_ = SpriteMaskInteraction::None;
     bool layerClipped_ = false, layerHidden_ = false, layerFixup_ = false;
     PixelRect layerClip_{}, layerArea_{};
+
+    // Stretched pictures by picture, part and size.
+    struct PrescaleKey {
+        TextureId id;
+        int sx, sy, sw, sh, w, h;
+        bool operator==(const PrescaleKey&) const = default;
+    };
+    struct PrescaleHash {
+        size_t operator()(const PrescaleKey& k) const;
+    };
+    struct Prescale {
+        SDL_Texture* texture = nullptr;
+        uint64_t firstFrame = 0, lastFrame = 0;
+    };
+    static constexpr size_t kMaxPrescaled = 512;
+    static constexpr uint64_t kPrescaleIdleFrames = 120;  // a size not drawn for this long is let go
+    bool software_ = false;                               // the renderer draws on the processor
+    bool processorMasks_ = false;
+    uint64_t frame_ = 0;
+    std::unordered_map<PrescaleKey, Prescale, PrescaleHash> prescaled_;
+    PixelRect activeClip_{};
+    bool activeClipOn_ = false;
 
     std::vector<SDL_Vertex> geometry_;  // reused from draw to draw
     std::string capture_;

@@ -250,3 +250,82 @@ TEST_F(SdlBackendTest, RectangularMasksCutWhereTheGeneralWayCuts) {
         }
     }
 }
+
+// On the software renderer a picture drawn at one size frame after frame is kept stretched to it: the
+// frames look exactly as when it was stretched on each draw (whole, or cut by the screen or a clip), a new
+// size is kept anew, and a size no longer drawn is let go.
+TEST_F(SdlBackendTest, PicturesKeptStretchedDrawTheSamePixels) {
+    Sprites::LoadManifest("Sprites/Demo/manifest");
+    auto* gem = GameObject::Create("gem")->AddComponent<SpriteRenderer>();
+    gem->sprite = Sprites::Get("Demo/Gem");
+    ASSERT_NE(gem->sprite, nullptr);
+    gem->color = Color(0.8f, 0.6f, 1, 0.7f);
+    gem->transform()->SetLocalPosition({0.133f, -0.271f, 0});
+    auto frame = [&] {
+        world->Step(1.f / 60);
+        return backend().ReadPixels();
+    };
+    for (float scale : {0.37f, 0.53f}) {
+        SCOPED_TRACE(scale);
+        gem->transform()->SetLocalScale({scale, scale, 1});
+        const std::vector<uint8_t> stretchedOnDraw = frame();  // a size seen for the first time
+        const size_t kept = backend().PrescaledCount();
+        EXPECT_EQ(frame(), stretchedOnDraw);
+        EXPECT_EQ(backend().PrescaledCount(), kept + 1);
+        EXPECT_EQ(frame(), stretchedOnDraw);
+    }
+    for (int i = 0; i < 150; ++i) world->Step(1.f / 60);
+    EXPECT_EQ(backend().PrescaledCount(), 1u) << "the first size was let go";
+
+    // Cut by the screen's edge, then by a mask's rectangle: the part that shows is the same too.
+    gem->transform()->SetLocalScale({0.61f, 0.61f, 1});
+    gem->transform()->SetLocalPosition({3.55f, 0, 0});
+    const std::vector<uint8_t> cutOnDraw = frame();
+    EXPECT_EQ(frame(), cutOnDraw);
+    auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
+    mask->sprite = Plain("test/maskRect", 100, 100);
+    gem->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    gem->transform()->SetLocalPosition({0.45f, 0.2f, 0});
+    const std::vector<uint8_t> clippedOnDraw = frame();
+    EXPECT_EQ(frame(), clippedOnDraw);
+    EXPECT_EQ(backend().PrescaledCount(), 2u);
+}
+
+// The software renderer puts the frame back around a shaped mask on the processor, only where the mask does
+// not wholly show the layer: every pixel, soft edges included, comes out as the general way makes it.
+TEST_F(SdlBackendTest, MasksPutBackOnTheProcessorMatchTheGeneralWay) {
+    Sprites::LoadManifest("Sprites/Demo/manifest");
+    auto* under = GameObject::Create("under")->AddComponent<SpriteRenderer>();
+    under->sprite = Sprites::Get("Demo/Gem");
+    under->transform()->SetLocalScale({3.1f, 3.1f, 1});
+    under->sortingOrder = -1;
+    auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
+    mask->sprite = Sprites::Get("Demo/MaskCircle");
+    mask->transform()->SetLocalScale({1.7f, 1.3f, 1});  // stretched: soft edges several pixels wide
+    mask->transform()->SetLocalPosition({0.21f, -0.34f, 0});
+    auto* star = GameObject::Create("star")->AddComponent<SpriteRenderer>();
+    star->sprite = Sprites::Get("Demo/Star");
+    star->color = Color(1, 0.5f, 0.25f, 0.8f);
+    star->transform()->SetLocalScale({2.6f, 2.6f, 1});
+    const std::string capture = (std::filesystem::temp_directory_path() / "pq_sdl_mask_capture.png").string();
+    for (auto mode : {SpriteMaskInteraction::VisibleInsideMask, SpriteMaskInteraction::VisibleOutsideMask}) {
+        SCOPED_TRACE(mode == SpriteMaskInteraction::VisibleInsideMask ? "inside" : "outside");
+        star->maskInteraction = mode;
+        std::vector<uint8_t> frames[2];
+        for (bool onProcessor : {true, false}) {
+            backend().SetProcessorMasks(onProcessor);
+            for (int i = 0; i < 3; ++i) world->Step(1.f / 60);  // past the first frame of a way
+            // A frame written to a file is drawn offscreen either way: blending into the window's own
+            // surface may round otherwise.
+            backend().RequestCapture(capture);
+            world->Step(1.f / 60);
+            frames[onProcessor] = backend().ReadPixels();
+        }
+        ASSERT_EQ(frames[0].size(), frames[1].size());
+        size_t differ = 0;
+        for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
+        EXPECT_EQ(differ, 0u);
+        EXPECT_NE(frames[1], std::vector<uint8_t>(frames[1].size(), 0)) << "something was drawn";
+    }
+    std::filesystem::remove(capture);
+}

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/PlayerData.h"
 #include "frontend/PopupHost.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 #include "rewards/DailyBonusPopup.h"
+#include "scenes/RewardMap.h"
 #include "scenes/RewardTemplates.h"
 
 namespace {
@@ -55,4 +59,29 @@ TEST(DailyGiftTest, TheGiftNeedsOnlyTheSavedState) {
     GiftWorld w;  // no sound service in this world
     w.Open()->OnClickDailyBonus();
     EXPECT_EQ(w.player->Gold(), 250);
+}
+
+TEST(DailyGiftTest, OneGiftADayAndTheMapButtonGoesOnceItIsTaken) {
+    using namespace std::chrono;
+    GiftWorld w;
+    auto setDay = [](unsigned d) {
+        const engine::LocalTime now{local_days{year{2026} / month{5} / day{d}} + hours{20}};
+        engine::Application::SetLocalClock([now] { return now; });
+    };
+    setDay(4);
+    scenes::AddMapRewards();
+    w.harness.Step();
+    engine::GameObject* button = engine::GameObject::Find("DailyGiftButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeSelf());
+    w.Open()->OnCilckRewardDailyBonus();
+    w.harness.Step();
+    EXPECT_FALSE(button->activeSelf());
+    engine::PlayerPrefs::Reload();  // the next start reads the day with the gold
+    w.player->LoadData();
+    EXPECT_EQ(w.player->Gold(), 450);
+    EXPECT_TRUE(DailyBonusPopup::IsTakenToday(*w.player));
+    setDay(5);
+    EXPECT_FALSE(DailyBonusPopup::IsTakenToday(*w.player));
+    engine::Application::SetLocalClock(nullptr);
 }

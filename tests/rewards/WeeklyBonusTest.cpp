@@ -7,6 +7,8 @@
 
 #include "core/AdsManager.h"
 #include "core/PlayerData.h"
+#include "frontend/IntroController.h"
+#include "frontend/LoadingImageManager.h"
 #include "frontend/PopupHost.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -166,4 +168,27 @@ TEST(WeeklyBonusTest, TheVideoPaysTheDayOnceMoreOnceAndNeverReachesAClosedPopup)
     ASSERT_TRUE(w.WaitFor([] { return !AdService::IsOverlayShowing(); }));
     w.harness.Step(60);
     EXPECT_EQ(w.player->ItemHammer(), hammers);
+}
+
+// Closing the title after Play opened the weekly bonus keeps it: the day is already taken for it.
+TEST(WeeklyBonusTest, TheTitlesCloseKeepsThePopupItsPlayOpened) {
+    WeeklyWorld w;
+    const engine::LocalTime now{local_days{year{2026} / month{3} / std::chrono::day(10)} + hours{9}};
+    engine::Application::SetLocalClock([now] { return now; });
+    w.player->SetDailyYear(2026), w.player->SetDailyMonth(3), w.player->SetDailyDay(9);
+    LoadingImageManager::_isGameStart = true;
+    GameObject* overlay = GameObject::Create("TitleOverlay");
+    auto* intro = GameObject::Create("Title", overlay->transform())->AddComponent<IntroController>();
+    intro->_popupManager = engine::Ptr<PopupManager>(w.host);
+    intro->_activeParnetObject = engine::Ptr<GameObject>(overlay);
+    w.harness.Step();
+    intro->OnClickPlay();
+    ASSERT_TRUE(w.harness.RunUntil([&] { return bool(intro->_weeklyPop); }, 30));
+    engine::Ptr<GameObject> weekly = intro->_weeklyPop;
+    intro->OffActive();
+    w.harness.Step();
+    ASSERT_TRUE(weekly);
+    EXPECT_TRUE(weekly->activeSelf());
+    EXPECT_FALSE(overlay->activeSelf());
+    LoadingImageManager::_isGameStart = false;
 }

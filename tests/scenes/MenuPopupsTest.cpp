@@ -216,4 +216,19 @@ TEST(MenuPopupsTest, LeavingThePausedStageTakesItsAdverts) {
     }
 }
 
+// Closing the booster's popup when none is open (a booster chosen without it) must not bring up the pause.
+TEST(MenuPopupsTest, ClosingTheBoosterPopupWithNoneOpenOpensNothing) {
+    StageManager::StageNumber = 1;
+    maptest::MapWorld w("", 0, "GameScene");
+    BlockManager* blocks = BlockManager::GetInstance();
+    ASSERT_TRUE(w.harness.RunUntil([blocks] { return blocks->IsSwapAble; }, 600)) << "the stage never opened";
+    w.harness.Step(kSettle);
+    StageManager::GetInstance()->CloseItemPopup();
+    w.harness.Step(kSettle);
+    EXPECT_EQ(PopupManager::Find()->PopupCount(), 0);
+    EXPECT_TRUE(blocks->IsSwapAble);
+    PressBackKey(w.harness);
+    EXPECT_NE(Top<GamePausePopup>(), nullptr) << "the back key itself still opens the pause";
+}
+
 }  // namespace

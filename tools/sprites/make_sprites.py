@@ -19,6 +19,7 @@ import info  # noqa: E402
 import menus  # noqa: E402
 import missions  # noqa: E402
 import obstacles  # noqa: E402
+import popups  # noqa: E402
 import rewards  # noqa: E402
 import tutorial  # noqa: E402
 
@@ -36,6 +37,7 @@ def collect():
     sprites += menus.sprites()
     sprites += info.sprites()
     sprites += tutorial.sprites()
+    sprites += popups.sprites()
     names = set()
     for s in sprites:
         for n in [s.name] + s.aliases:

@@ -204,6 +204,40 @@ def glow(doc):
     return rays + [circle(160, 160, 92, fill=light, opacity=0.9)]
 
 
+# ---- the star chest ----
+
+def chest(opened):
+    def draw(doc):
+        wood = doc.linear([(0, "#C47A30"), (1, "#7A4214")])
+        band = doc.linear([(0, "#FFE27A"), (1, "#D9951E")])
+        shapes = [ellipse(130, 250, 110, 14, fill="#000000", opacity=0.2),
+                  rect(24, 120, 212, 124, 16, fill=wood, stroke="#4E2A0C", stroke_width=6),
+                  rect(24, 150, 212, 18, 0, fill=band, stroke="#4E2A0C", stroke_width=3),
+                  rect(60, 120, 22, 124, 0, fill=band, stroke="#4E2A0C", stroke_width=3),
+                  rect(178, 120, 22, 124, 0, fill=band, stroke="#4E2A0C", stroke_width=3)]
+        if opened:
+            shapes += [path("M 40 124 L 220 124 L 200 100 L 60 100 Z", fill="#2A1405"),
+                       path("M 30 96 Q 130 -10 230 96 L 220 70 Q 130 -30 40 70 Z", fill=wood, stroke="#4E2A0C",
+                            stroke_width=6),
+                       circle(130, 96, 36, fill="#FFF3A0", opacity=0.8)]
+        else:
+            shapes += [path("M 24 124 Q 24 40 130 40 Q 236 40 236 124 Z", fill=wood, stroke="#4E2A0C", stroke_width=6),
+                       path("M 60 124 Q 60 52 71 48 L 82 48 Q 82 60 82 124 Z", fill=band, stroke="#4E2A0C", stroke_width=3),
+                       path("M 178 124 Q 178 60 178 48 L 189 48 Q 200 52 200 124 Z", fill=band, stroke="#4E2A0C",
+                            stroke_width=3),
+                       rect(112, 112, 36, 46, 8, fill=band, stroke="#4E2A0C", stroke_width=4),
+                       circle(130, 132, 6, fill="#4E2A0C")]
+        shapes.append(path("M 130 60 L 136 76 L 153 77 L 140 87 L 144 104 L 130 95 L 116 104 L 120 87 L 107 77 L 124 76 Z",
+                           fill="#FFFFFF", opacity=0.0 if opened else 0.9))
+        return shapes
+    return draw
+
+
+def sparkle(doc):
+    return [path("M 40 0 L 48 32 L 80 40 L 48 48 L 40 80 L 32 48 L 0 40 L 32 32 Z", fill="#FFF3A0"),
+            circle(40, 40, 8, fill="#FFFFFF")]
+
+
 def sprites():
     return [make("Reward_Coin", "Rewards", 64, 64, coin), make("Reward_GoldBanner", "Rewards", 300, 84, gold_banner),
             make("Reward_Panel", "Rewards", 640, 900, panel), make("Reward_DayCard", "Rewards", 150, 180, day_card),
@@ -215,5 +249,7 @@ def sprites():
             make("Shop_Ribbon", "Rewards", 240, 48, ribbon), make("Shop_AdsFree", "Rewards", 96, 96, ads_free),
             make("Shop_Video", "Rewards", 96, 96, video),
             make("Roulette_Wheel", "Rewards", 560, 560, wheel), make("Roulette_Pointer", "Rewards", 100, 110, pointer),
-            make("Roulette_Hub", "Rewards", 120, 124, hub), make("Roulette_Glow", "Rewards", 320, 320, glow)] + [
+            make("Roulette_Hub", "Rewards", 120, 124, hub), make("Roulette_Glow", "Rewards", 320, 320, glow),
+            make("Chest_Closed", "Rewards", 260, 260, chest(False)), make("Chest_Open", "Rewards", 260, 260, chest(True)),
+            make("Chest_Sparkle", "Rewards", 80, 80, sparkle)] + [
             make(f"Shop_Pack{k}", "Rewards", 140, 150, pack(k)) for k in range(6)]
