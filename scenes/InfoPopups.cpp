@@ -209,10 +209,10 @@ Button* CornerButton(Transform* parent, const char* name, const char* sprite, Ve
 }
 
 void AddSocialButton(Transform* parent) {
-    Button* b = CornerButton(parent, "SocialButton", "Info_Social", {66, -300}, {0, 1});
+    Button* b = CornerButton(parent, "SocialButton", "Info_Social", {-66, -378}, {1, 1});
     Image* coin = CreateImage(b->transform(), "Coin", {44, 44}, Color::white(), Sprites::Get("Info_Coin"));
     coin->raycastTarget = false;
-    At(coin->rectTransform(), {30, 30});
+    At(coin->rectTransform(), {-30, 30});
     auto* badge = b->gameObject()->AddComponent<FaceBookCoin>();
     badge->CoinImage = Ptr<GameObject>(coin->gameObject());
     Ptr<FaceBookCoin> self(badge);
@@ -224,7 +224,7 @@ void AddSocialButton(Transform* parent) {
 }
 
 void AddMoreGamesButton(Transform* parent) {
-    Button* b = CornerButton(parent, "MoreGamesButton", "Info_MoreGames", {66, -404}, {0, 1});
+    Button* b = CornerButton(parent, "MoreGamesButton", "Info_MoreGames", {-66, -482}, {1, 1});
     b->onClick.AddListener([] {
         PopupSetting::PlaySound(&SoundManager::ButtonPush);
         PopupManager* host = PopupManager::Find();
