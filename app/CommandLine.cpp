@@ -60,9 +60,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     cli.add_option("--screenshot-frame", o.screenshotFrame, "The frame that --screenshot writes (1 is the first)")
         ->check(WholeNumber(1, kMaxFrames));
     cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
-    auto* stage = cli.add_option("--stage", o.stage, "Open this stage's board in the game scene directly")
+    auto* stage = cli.add_option("--stage", o.stage,
+                                 "Open this stage's board in the game scene directly (with --editor: in the editor)")
                       ->check(WholeNumber(1, DataContainer::kStageCount));
-    cli.add_flag("--auto", o.autoPlay,
+    auto* editor = cli.add_flag("--editor", o.editor, "Open the stage editor in a desktop window (on --stage, else stage 1)");
+    auto* autoPlay = cli.add_flag("--auto", o.autoPlay,
                  "Play the --stage by itself (the hint's move every turn) and end with one result line; "
                  "exit 1 when no end comes within --frames")
         ->needs(stage);
@@ -75,6 +77,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     bool demo = false;
     cli.add_flag("--demo", demo, "Show the presentation demo (sprites, masks, lines, text in six scripts)");
     cli.get_option("--headless")->excludes(shot);
+    autoPlay->excludes(editor);
+    cli.get_option("--scene")->excludes(editor);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

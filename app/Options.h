@@ -16,6 +16,7 @@ struct AppOptions {
     int64_t screenshotFrame = 1;
     std::string scene;  // developer switch: start straight in a named scene
     std::optional<int> stage;  // developer switch: open this stage's board in the game scene
+    bool editor = false;       // open the stage editor (on --stage, else stage 1)
     bool traceStates = false;  // print each change of the match's state on standard output
     bool autoPlay = false;  // the stage plays itself and the run ends with its result line
     std::string purchaseAnswer;  // how the simulated store answers a purchase; empty: ask in the window

@@ -19,6 +19,7 @@
 #include "match/EditorAutoModeControll.h"
 #include "match/StageManager.h"
 #include "match/states/LogicManager.h"
+#include "scenes/EditorScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/Scenes.h"
 
@@ -98,8 +99,11 @@ bool Program::StartPresentation() {
         return true;
     }
     SdlWindowOptions window;
-    // A screenshot shows the reference size, whatever the display.
-    if (!options_.screenshot.empty()) window.size = {ViewLayout::kReferenceWidth, ViewLayout::kReferenceHeight};
+    // The editor is a landscape desktop tool; a screenshot shows the reference size, whatever the display.
+    if (options_.editor)
+        window.size = {scenes::kEditorWidth, scenes::kEditorHeight};
+    else if (!options_.screenshot.empty())
+        window.size = {ViewLayout::kReferenceWidth, ViewLayout::kReferenceHeight};
     sdl_ = SdlContext::CreateWindowed(window);
     if (!sdl_) return false;
     if (sdl_->offScreen()) {
@@ -139,7 +143,9 @@ int Program::Run() {
     if (options_.stage) StageManager::StageNumber = *options_.stage;
     LogicManager::traceStates = options_.traceStates;
     if (options_.autoPlay) StartAutoPlay();
-    const std::string first = options_.stage       ? scenes::kGameScene
+    if (options_.editor && !options_.stage) StageManager::StageNumber = 1;
+    const std::string first = options_.editor      ? scenes::kEditorSceneName
+                              : options_.stage     ? scenes::kGameScene
                               : options_.scene.empty() ? scenes::kFirstScene
                                                        : options_.scene;
     if (!SceneManager::Has(first)) {

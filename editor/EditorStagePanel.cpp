@@ -80,6 +80,11 @@ void EditorStagePanel::SetMission(EID kind, EColor color, int count) {
     if (count != 0) missions_.push_back({kind, color, count});
 }
 
+void EditorStagePanel::SetMissionCount(EID kind, EColor color, int count) {
+    for (MissionInfo& m : missions_)
+        if (m.eID == kind && m.eColor == color) m.MissionCount = std::clamp(count, 0, kMaxMissionCount);
+}
+
 void EditorStagePanel::SetMultiMapSetting(engine::Vector2Int screen, int order) {
     if (screen.x < 0 || screen.x >= kScreens || screen.y < 0 || screen.y >= kScreens) {
         LogWarning("Editor: screen ", screen, " is not one of the nine; ignored");
@@ -129,3 +134,27 @@ std::vector<engine::Vector2Int> EditorStagePanel::ScreensWithSameOrder() const {
 }
 
 void EditorStagePanel::Reset() { *this = EditorStagePanel(); }
+
+int EditorStagePanel::GetMultiMapOrder() const {
+    for (int order = 1;; ++order)
+        if (std::none_of(screens_.begin(), screens_.end(),
+                         [&](const ScreenEntry& e) { return e.isToggle && e.isOrder == order; }))
+            return order;
+}
+
+bool EditorStagePanel::IsScreenOn(engine::Vector2Int screen) const {
+    if (screen.x < 0 || screen.x >= kScreens || screen.y < 0 || screen.y >= kScreens) return false;
+    return screens_[size_t(screen.x * kScreens + screen.y)].isToggle;
+}
+
+int EditorStagePanel::ScreenOrder(engine::Vector2Int screen) const {
+    if (!IsScreenOn(screen)) return 0;
+    return screens_[size_t(screen.x * kScreens + screen.y)].isOrder;
+}
+
+void EditorStagePanel::Merge(const EditorStagePanel& kept) {
+    for (const StageBlockInfo& row : kept.blocks_)
+        SetStageBlock(row.blockInfo.ID, row.blockInfo.color, row.blockInfo.HP, row._isPersent, row.blockInfo.ETC);
+    for (size_t i = 0; i < screens_.size(); ++i)
+        if (kept.screens_[i].isToggle && !screens_[i].isToggle) screens_[i] = kept.screens_[i];
+}

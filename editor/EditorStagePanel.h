@@ -50,6 +50,8 @@ public:
     // A count of 0 removes the row; a kind other than NORMAL has no colour.
     void SetMission(EID kind, EColor color, int count);
     const std::vector<MissionInfo>& GetMissions() const { return missions_; }
+    // A row's own field: the count changes, even to 0, and the row stays.
+    void SetMissionCount(EID kind, EColor color, int count);
 
     // ---- screens ----
     void SetMultiMapSetting(engine::Vector2Int screen, int order);
@@ -58,10 +60,16 @@ public:
     void SwitchScreenOff(engine::Vector2Int screen);
     // The switched-on screens by ascending order (equal orders keep list order), as column * 10 + row.
     std::vector<int> GetMultiMap() const;
+    // The smallest order from 1 up that no switched-on screen uses.
+    int GetMultiMapOrder() const;
+    bool IsScreenOn(engine::Vector2Int screen) const;
+    int ScreenOrder(engine::Vector2Int screen) const;
     // Switched-on screens whose order another one shares.
     std::vector<engine::Vector2Int> ScreensWithSameOrder() const;
 
     void Reset();
+    // Basic-block rows and switched-on screens of `kept` that this panel lacks are added to it.
+    void Merge(const EditorStagePanel& kept);
 
 private:
     struct ScreenEntry {

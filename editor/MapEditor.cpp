@@ -1,374 +1,597 @@
 #include "editor/MapEditor.h"
 
 #include <algorithm>
-#include <set>
-#include <string>
-#include <tuple>
+#include <charconv>
 
+#include "blocks/AnimationManager.h"
+#include "blocks/BlockManager.h"
+#include "board/TileManager.h"
 #include "core/DataContainer.h"
-#include "core/StageFile.h"
+#include "core/SpriteContainer.h"
+#include "editor/EditImageTile.h"
+#include "editor/EditorMarkers.h"
+#include "editor/EditorToggleManager.h"
+#include "editor/EditorUI.h"
+#include "frontend/SceneNames.h"
+#include "match/CameraWork.h"
+#include "match/StageManager.h"
+#include "match/states/LogicManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
+using engine::GameObject;
+using engine::Vector2;
 using engine::Vector2Int;
-using engine::Debug::LogError;
+using engine::Debug::Log;
 using engine::Debug::LogWarning;
 namespace sd = stagedata;
 
 namespace {
 
-bool SameRail(const RailOnMatrix& a, const RailOnMatrix& b) {
-    return a.matrix == b.matrix && a.property.power == b.property.power &&
-           a.property.isRemove == b.property.isRemove && a.property.order == b.property.order &&
-           a.property.railKind == b.property.railKind;
+constexpr float kCell = EditImageTile::kCellSize;
+
+std::pair<int, int> Key(Vector2Int c) { return {c.x, c.y}; }
+
+// A whole number typed by the author; nothing when the text is not one.
+std::optional<int> WholeNumber(const std::string& text) {
+    int v = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end) return std::nullopt;
+    return v;
 }
 
-bool SameRecord(const StageMapData& a, const StageMapData& b) {
-    return std::tie(a.stageNum, a.moveCount, a.mapSize, a.basicBlocks, a.multimapOrder, a.tiles, a.missions,
-                    a.object_XY, a.object_EtcID, a.object_ColorHp) ==
-           std::tie(b.stageNum, b.moveCount, b.mapSize, b.basicBlocks, b.multimapOrder, b.tiles, b.missions,
-                    b.object_XY, b.object_EtcID, b.object_ColorHp);
-}
-
-// What the three packed integers of an object can hold.
-BlockInfo Packable(BlockInfo info) {
-    info.HP = std::clamp(info.HP, 0, 99);
-    info.ETC = std::clamp(info.ETC, 0, 999999);
-    if (ToInt(info.color) < 0 || ToInt(info.color) > ToInt(EColor::NONE)) info.color = EColor::NONE;
-    return info;
+template <class Map>
+void DestroyAll(Map& markers) {
+    for (auto& [key, marker] : markers)
+        if (marker) engine::Destroy(marker.get());
+    markers.clear();
 }
 
 }  // namespace
 
-MapEditor::MapEditor() { HardClear(); }
+void MapEditor::Awake() { EditorResults::Register(this); }
 
-bool MapEditor::OnGrid(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < kGridCells && c.y < kGridCells; }
-
-EditTile* MapEditor::GetTile(Vector2Int c) {
-    return OnGrid(c) ? &tileDictionary[size_t(c.y * kGridCells + c.x)] : nullptr;
-}
-const EditTile* MapEditor::GetTile(Vector2Int c) const {
-    return OnGrid(c) ? &tileDictionary[size_t(c.y * kGridCells + c.x)] : nullptr;
+void MapEditor::OnDestroy() {
+    EditorResults::Unregister(this);
 }
 
-EDepth MapEditor::LayerOf(EID kind) {
-    const BlockProperty* row = DataContainer::GetInstance()->GetObstacleDataOrNULL(kind);
-    return row ? row->depth : EDepth::NORMAL;
+int MapEditor::LastStage() { return DataContainer::kStageCount; }
+
+EditImageTile* MapEditor::ShownTile(Vector2Int cell) const {
+    const Vector2Int screen = model.PreMap();
+    const int column = cell.x - screen.x * sd::kScreenCells, row = cell.y - screen.y * sd::kScreenCells;
+    if (column < 0 || row < 0 || column >= sd::kScreenCells || row >= sd::kScreenCells) return nullptr;
+    return editImageTiles[size_t(row * sd::kScreenCells + column)].get();
 }
 
-bool MapEditor::IsBigObject(EID kind) {
-    return kind == EID::BIG_SIDE || kind == EID::BIG_SIDE_COLOR || kind == EID::BIG_SIDE_DIRECTION ||
-           kind == EID::GEAR || kind == EID::TABLET;
+bool MapEditor::OnShownScreen(Vector2Int cell) const {
+    const Vector2Int screen = model.PreMap();
+    return cell.x >= screen.x * sd::kScreenCells && cell.x < (screen.x + 1) * sd::kScreenCells &&
+           cell.y >= screen.y * sd::kScreenCells && cell.y < (screen.y + 1) * sd::kScreenCells;
 }
 
-void MapEditor::HardClear() {
-    for (int row = 0; row < kGridCells; ++row)
-        for (int column = 0; column < kGridCells; ++column)
-            tileDictionary[size_t(row * kGridCells + column)].Setting({column, row}, ETileKind::VOID, EDirection::DOWN);
-    for (EditTile& tile : tileDictionary) tile.Clear();
-    bigObjMatrixDictionary.clear();
-    barricadesHorizontal.clear();
-    barricadesVertical.clear();
-    tunnelEntrances.clear();
-    tunnelExits.clear();
-    railOnMatrices.clear();
-    panel.Reset();
-    preMap = {0, 0};
-    mapSize = {1, 1};
-    isMultiMap = false;
+Vector2 MapEditor::CenterOf(Vector2Int cell) const {
+    const Vector2Int screen = model.PreMap();
+    const int column = cell.x - screen.x * sd::kScreenCells, row = cell.y - screen.y * sd::kScreenCells;
+    return {kCell * (float(column) - 4.f), kCell * (4.f - float(row))};
 }
 
-bool MapEditor::MapSetting(int stageNumber, bool isBaseData) {
-    DataContainer& data = *DataContainer::GetInstance();
-    if (stageNumber >= 1 && stageNumber <= DataContainer::kStageCount) data.LoadMapData(stageNumber);
-    // Every stage edits its own record, cached under its number; the base stage only lends its content.
-    StageMapData* own = data.GetMapDataOrNULL(stageNumber);
-    const StageMapData* source = isBaseData ? data.GetMapDataOrNULL(DataContainer::kBaseStage) : own;
-    if (!source) return false;
-    const bool ok = ReadRecord(*source, stageNumber);
-    preMapdata = own;
-    if (ok) data.SetFirstMapData(*source);
+// ---- scene start, screens, stages ----
+
+void MapEditor::Init() {
+    if (auto* stage = StageManager::GetInstance()) stage->isEditorMode = true;
+    if (editorUI) editorUI->Init();
+    for (int k = 0; k < kShownCells; ++k)
+        if (EditImageTile* tile = editImageTiles[size_t(k)].get())
+            tile->SetCenter({kCell * (float(k % 9) - 4.f), kCell * (4.f - float(k / 9))});
+    if (!tabletSizes.empty()) model.SetTabletSizes(tabletSizes);
+    MapSetting(false);
+    SetUI();
+    Log("Editor: stage ", StageManager::StageNumber, ", ", model.MapSize().x, " by ", model.MapSize().y, " screens");
+}
+
+void MapEditor::SetUI() {
+    if (!editorUI) return;
+    editorUI->SetGravityRotation(dropDirection);
+    editorUI->SetStageNumber(StageManager::StageNumber);
+}
+
+void MapEditor::SetPreMap() {
+    const Vector2Int screen = model.PreMap();
+    for (int k = 0; k < kShownCells; ++k) {
+        EditImageTile* tile = editImageTiles[size_t(k)].get();
+        if (!tile) continue;
+        const Vector2Int cell{screen.x * 9 + k % 9, screen.y * 9 + k / 9};
+        const EditTile* own = model.GetTile(cell);
+        if (!own) continue;
+        tile->Clear();
+        tile->editTile.Setting(cell, own->TileKind(), own->DropDirection());
+        for (const auto& [layer, info] : own->GetObjectDictionary()) tile->ShowObject(layer, info);
+        tile->ApplyImage();
+        tile->gameObject()->SetActive(true);
+    }
+    RedrawView();
+    if (editorUI) editorUI->SetScreen(screen, model.MapSize());
+    if (editorToggleManager) editorToggleManager->RefreshPanels();
+}
+
+void MapEditor::Clear() {
+    for (auto& tile : editImageTiles)
+        if (tile) tile->Clear();
+    ClearOverlays();
+}
+
+void MapEditor::ClearOverlays() {
+    DestroyAll(bigObjOnTile);
+    for (RailMarker& r : railOnMatrixObjs)
+        if (r.marker) engine::Destroy(r.marker->gameObject());
+    railOnMatrixObjs.clear();
+    DestroyAll(tunnelExitObjs);
+    DestroyAll(tunnelEntranceObjs);
+    DestroyAll(barricadesVerticalObjs);
+    DestroyAll(barricadesHorizontalObjs);
+}
+
+// The markers that do not belong to one cell's layers, drawn again from the model: tunnel ends, rail
+// pieces, barricades and multi-cell objects of the shown screen. Redrawing them whole keeps partners on
+// other screens and removals out of the bookkeeping.
+void MapEditor::RedrawView() {
+    ClearOverlays();
+    for (Vector2Int key : model.BarricadesHorizontal())
+        if (OnShownScreen(key) || OnShownScreen({key.x, key.y - 1})) AddBarricadeInPreMap(key, true);
+    for (Vector2Int key : model.BarricadesVertical())
+        if (OnShownScreen(key) || OnShownScreen({key.x - 1, key.y})) AddBarricadeInPreMap(key, false);
+    for (const Tunnel& t : model.TunnelEntrances())
+        if (OnShownScreen(t.Matrix)) AddTunnelOnImageTile(t.Matrix, true);
+    for (const Tunnel& t : model.TunnelExits())
+        if (OnShownScreen(t.Matrix)) AddTunnelOnImageTile(t.Matrix, false);
+    for (const RailOnMatrix& piece : model.RailPieces())
+        if (OnShownScreen(piece.matrix)) AddRailOnTile(piece);
+    for (const auto& [at, info] : model.BigObjects())
+        if (OnShownScreen(at)) CreateBigObjOnPreTile(at, info);
+    SetTunnelCountText();
+    ChangeRailOrder(railOrder);
+}
+
+void MapEditor::ChangePreMap(int screenNumber) {
+    ApplyData();
+    const Vector2Int screen{screenNumber / 10, screenNumber % 10};
+    if (screenNumber < 0 || screen.x > 2 || screen.y > 2) {
+        LogWarning("Editor: screen ", screenNumber, " is not one of the nine; the shown screen stays");
+        return;
+    }
+    model.SetPreMap(screen);
+    Clear();
+    SetPreMap();
+}
+
+void MapEditor::ChangePreX(const std::string& text) {
+    if (const auto v = WholeNumber(text)) ChangePreMap(*v * 10 + model.PreMap().y);
+}
+
+void MapEditor::ChangePreY(const std::string& text) {
+    if (const auto v = WholeNumber(text); v && *v >= 0 && *v <= 9) ChangePreMap(model.PreMap().x * 10 + *v);
+}
+
+void MapEditor::SetObjectMode(EID kind, EColor color, int hpValue, int etc) {
+    preRailData.reset();
+    if (editorUI) editorUI->ClearGreenRedTile();
+    mode = EEditorMode::OBJECT;
+    preID = kind;
+    preColor = color;
+    hp = hpValue;
+    etcValue = etc;
+    blockInfo = BlockInfo(kind, color, hpValue, etc);
+    IsBigMode = EditorModel::IsBigObject(kind);
+    depth = EditorModel::LayerOf(kind);
+}
+
+void MapEditor::SetGravityMode(EDirection direction) {
+    IsBigMode = false;
+    mode = EEditorMode::GRAVITY;
+    dropDirection = direction;
+    SetUI();
+}
+
+void MapEditor::ChangeTileKind(ETileKind kind) {
+    IsBigMode = false;
+    mode = EEditorMode::TILE;
+    tileKind = kind;
+    SetUI();
+}
+
+void MapEditor::EditSetting() {
+    IsBigMode = IsMouseDown = isTestStart = false;
+    mode = EEditorMode::NONE;
+    dropDirection = EDirection::DOWN;
+    tileKind = ETileKind::NORMAL;
+    preID = EID::NONE;
+    hp = 1;
+    etcValue = 0;
+    depth = EDepth::NORMAL;
+    SetUI();
+}
+
+const engine::Sprite* MapEditor::GetSpriteOrNull(EEditImage image) const {
+    const auto it = editSprites.find(image);
+    return it == editSprites.end() ? nullptr : it->second;
+}
+
+EditFieldObject* MapEditor::GetEditFieldObjectOrNull(const BlockInfo& info, engine::Transform* parent) {
+    GameObject* g = engine::Instantiate(kFieldObject, parent);
+    auto* marker = g ? g->GetComponent<EditFieldObject>() : nullptr;
+    if (!marker) {
+        if (g) engine::Destroy(g);
+        return nullptr;
+    }
+    const engine::Sprite* sprite = spriteContainer ? spriteContainer->GetSpriteOrNull(info.ID, info.color, info.HP) : nullptr;
+    if (!sprite && spriteContainer) sprite = spriteContainer->GetSpriteOrNull(info.ID, EColor::RED, info.HP);
+    marker->SetSprite(sprite);
+    marker->SetColor(info.ID == EID::INVISIBLE_BOX ? engine::Color::yellow() : engine::Color::white());
+    return marker;
+}
+
+engine::Transform* MapEditor::LayerOf(EDepth d) const {
+    switch (d) {
+        case EDepth::TABLET: return Layer(EditorLayer::TABLET);
+        case EDepth::FLOOR: return Layer(EditorLayer::FLOOR);
+        case EDepth::OVER_RAIL: return Layer(EditorLayer::OVER_RAIL);
+        case EDepth::NORMAL: return Layer(EditorLayer::NORMAL);
+        case EDepth::TOP: return Layer(EditorLayer::TOP);
+        case EDepth::RELIC: return Layer(EditorLayer::RELIC);
+        case EDepth::BARRICADE: return Layer(EditorLayer::BARRICADE);
+        case EDepth::SPECIAL: return Layer(EditorLayer::SPECIAL);
+    }
+    return Layer(EditorLayer::NORMAL);
+}
+
+void MapEditor::SetTileInfo(Vector2Int cell, const EditTile& tile) { model.SetTileInfo(cell, tile); }
+
+void MapEditor::ModifySpecialMission() {
+    model.ModifySpecialMission();
+    if (editorToggleManager) editorToggleManager->RefreshLists();
+}
+
+void MapEditor::GoStage(int stage) {
+    const int clamped = std::clamp(stage, 1, LastStage());
+    if (clamped != stage) Log("Editor: stages run from 1 to ", LastStage(), "; stage ", clamped, " opens");
+    StageManager::StageNumber = clamped;
+    engine::SceneManager::LoadScene(scenenames::kEditorScene);
+}
+
+void MapEditor::NextStage() { GoStage(StageManager::StageNumber + 1); }
+void MapEditor::PreStage() { GoStage(StageManager::StageNumber - 1); }
+void MapEditor::ReturnStage() { GoStage(StageManager::StageNumber); }
+void MapEditor::GoMapSelectStage() { engine::SceneManager::LoadScene(scenenames::kMainScene); }
+
+// ---- reading and writing ----
+
+bool MapEditor::MapSetting(bool isBaseData) {
+    Clear();
+    const bool ok = model.MapSetting(StageManager::StageNumber, isBaseData);
+    if (!ok && editorUI) editorUI->SetStatus("Stage " + std::to_string(StageManager::StageNumber) + " could not be read; the board is empty", false);
+    SetPreMap();
     return ok;
 }
 
-bool MapEditor::ReadRecord(const StageMapData& record, int stageNumber) {
-    HardClear();
-    stageNumber_ = stageNumber;
-    preMapdata = nullptr;  // applied into the data container's record of stageNumber
-    StageMapData d = record;
-    if (!ValidateStageMapData(d, "Editor: stage " + std::to_string(stageNumber))) {
-        LogError("Editor: stage ", stageNumber, " is unsound and was not read; the model stays empty");
-        return false;
-    }
-    ReadHeader(d);
-    ReadObjects(d);
-    return true;
-}
-
-void MapEditor::ReadHeader(const StageMapData& d) {
-    panel.SetMoveCount(d.moveCount);
-
-    std::vector<StageBlockInfo> asRead;
-    std::set<EColor> colours;
-    for (int v : d.basicBlocks) {
-        const sd::PackedKind k = sd::UnpackKind(v);
-        panel.SetStageBlock(k.id, k.color, 1, k.amount, 0);
-        asRead.push_back({BlockInfo(k.id, k.color, 1, 0), k.amount});
-        if (k.id == EID::NORMAL) colours.insert(k.color);
-    }
-    panel.SetBlockCount(int(colours.size()));
-    panel.KeepStageBlocksAsRead(std::move(asRead));
-
-    for (const sd::PackedKind& m : sd::Missions(d)) panel.SetMission(m.id, m.color, m.amount);
-
-    for (size_t k = 0; k < d.multimapOrder.size(); ++k) panel.SetMultiMapSetting(d.multimapOrder[k], int(k) + 1);
-    SetMapSize();
-
-    const int columns = sd::Columns(d.mapSize), rows = sd::Rows(d.mapSize);
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            const int v = d.tiles[size_t(sd::TileIndex(column, row, d.mapSize))];
-            EditTile* tile = GetTile({column, row});
-            tile->SetTileKind(sd::TileKindOf(v));
-            tile->SetDropDirection(sd::TileDirectionOf(v));
-        }
-    preMap = sd::UnpackScreen(d.multimapOrder.front());
-}
-
-void MapEditor::ReadObjects(const StageMapData& d) {
-    struct End {
-        Vector2Int cell, partner;
-        int colorHp;
-    };
-    std::vector<End> entrances, exits;
-    const size_t n = sd::ObjectCount(d);
-    for (size_t i = 0; i < n; ++i) {
-        const sd::StageObject o = sd::UnpackObject(d.object_XY[i], d.object_EtcID[i], d.object_ColorHp[i]);
-        switch (o.id) {
-            case EID::BARRICADE: AddBarricadeData(o.cell, o.etc); break;
-            case EID::TUNNEL_ENTRANCE: entrances.push_back({o.cell, sd::UnpackCell(o.etc), d.object_ColorHp[i]}); break;
-            case EID::TUNNEL_EXIT: exits.push_back({o.cell, sd::UnpackCell(o.etc), d.object_ColorHp[i]}); break;
-            case EID::RAIL: AddRailInfo({o.cell, {o.color, o.etc % 10 == 1, o.etc / 10, o.hp}}); break;
-            default:
-                if (!PlaceObject(o.cell, BlockInfo(o.id, o.Color(), o.hp, o.etc)))
-                    LogWarning("Editor: stage ", stageNumber_, ": object ", i, " at ", o.cell, " (", EnumName(o.id),
-                               ") has no free place and is dropped");
-        }
-    }
-    // Ends pair by the cells they name, whatever their order in the file.
-    std::vector<bool> taken(entrances.size(), false);
-    for (const End& exit : exits) {
-        size_t match = entrances.size();
-        for (size_t e = 0; e < entrances.size() && match == entrances.size(); ++e)
-            if (!taken[e] && entrances[e].cell == exit.partner && entrances[e].partner == exit.cell) match = e;
-        if (match == entrances.size()) {
-            LogWarning("Editor: stage ", stageNumber_, ": tunnel exit at ", exit.cell, " has no entrance; dropped");
-            continue;
-        }
-        taken[match] = true;
-        tunnelEntrances.push_back({entrances[match].cell, exit.cell, entrances[match].colorHp});
-        tunnelExits.push_back({exit.cell, entrances[match].cell, exit.colorHp});
-    }
-    for (size_t e = 0; e < entrances.size(); ++e)
-        if (!taken[e]) {
-            LogWarning("Editor: stage ", stageNumber_, ": tunnel entrance at ", entrances[e].cell,
-                       " has no exit; kept, but not written until it has one");
-            tunnelEntrances.push_back({entrances[e].cell, std::nullopt, entrances[e].colorHp});
-        }
-}
-
-bool MapEditor::PlaceObject(Vector2Int cell, BlockInfo info) {
-    if (!OnGrid(cell)) return false;
-    info = Packable(info);
-    if (IsBigObject(info.ID)) {
-        for (const auto& [at, big] : bigObjMatrixDictionary)
-            if (at == cell) return false;  // the first object at a left-top cell stays
-        bigObjMatrixDictionary.push_back({cell, info});
-        return true;
-    }
-    return GetTile(cell)->InputBlock(LayerOf(info.ID), info);
-}
-
-void MapEditor::AddBarricadeData(Vector2Int cell, int etc) {
-    (etc == 0 ? barricadesHorizontal : barricadesVertical).push_back(cell);
-}
-
-bool MapEditor::AddTunnelInfo(Vector2Int cell, bool isEntrance, std::optional<int> colorHp) {
-    if (isEntrance) {
-        tunnelEntrances.push_back({cell, std::nullopt, colorHp.value_or(kEntranceColorHp)});
-        return true;
-    }
-    for (Tunnel& entrance : tunnelEntrances)
-        if (!entrance.OppenentTunnel) {
-            entrance.OppenentTunnel = cell;
-            tunnelExits.push_back({cell, entrance.Matrix, colorHp.value_or(kExitColorHp)});
-            return true;
-        }
-    return false;
-}
-
-void MapEditor::AddRailInfo(const RailOnMatrix& piece) {
-    for (const RailOnMatrix& listed : railOnMatrices)
-        if (SameRail(listed, piece)) return;
-    railOnMatrices.push_back(piece);
-}
-
-bool MapEditor::CheckTunnelExist(Vector2Int cell, bool isEntrance) const {
-    const std::vector<Tunnel>& ends = isEntrance ? tunnelEntrances : tunnelExits;
-    return std::any_of(ends.begin(), ends.end(), [&](const Tunnel& t) { return t.Matrix == cell; });
-}
-
-void MapEditor::RemoveTunnelInfo(Vector2Int cell, bool isEntrance) {
-    std::vector<Tunnel>& own = isEntrance ? tunnelEntrances : tunnelExits;
-    std::vector<Tunnel>& other = isEntrance ? tunnelExits : tunnelEntrances;
-    const auto it = std::find_if(own.begin(), own.end(), [&](const Tunnel& t) { return t.Matrix == cell; });
-    if (it == own.end()) return;
-    const std::optional<Vector2Int> partner = it->OppenentTunnel;
-    own.erase(it);
-    if (!partner) return;
-    const auto mate = std::find_if(other.begin(), other.end(),
-                                   [&](const Tunnel& t) { return t.Matrix == *partner && t.OppenentTunnel == cell; });
-    if (mate != other.end()) other.erase(mate);
-}
-
-void MapEditor::TouchTunnel(Vector2Int cell, bool isEntrance) {
-    if (!OnGrid(cell)) return;
-    if (CheckTunnelExist(cell, isEntrance))
-        RemoveTunnelInfo(cell, isEntrance);
-    else if (!AddTunnelInfo(cell, isEntrance))
-        LogWarning("Editor: no tunnel entrance waits for an exit at ", cell);
-}
-
-bool MapEditor::CheckRailExist(Vector2Int cell, int order) const {
-    return std::any_of(railOnMatrices.begin(), railOnMatrices.end(), [&](const RailOnMatrix& r) {
-        return r.matrix == cell && (order == -1 || r.property.order == order);
-    });
-}
-
-void MapEditor::RemoveRailInfo(const RailOnMatrix& piece) {
-    const auto it = std::find_if(railOnMatrices.begin(), railOnMatrices.end(), [&](const RailOnMatrix& r) {
-        return r.matrix == piece.matrix && r.property.order == piece.property.order;
-    });
-    if (it != railOnMatrices.end()) railOnMatrices.erase(it);
-}
-
-void MapEditor::RemoveRailOnTile(Vector2Int cell) {
-    std::erase_if(railOnMatrices, [&](const RailOnMatrix& r) { return r.matrix == cell; });
-}
-
-void MapEditor::TouchRail(Vector2Int cell, const RailProperty& tool) {
-    if (tool.order == -1 || !OnGrid(cell)) return;
-    if (tool.railKind == 0) {
-        RemoveRailOnTile(cell);
-        return;
-    }
-    if (GetTile(cell)->IsExistBlock(EDepth::FLOOR)) return;
-    const RailOnMatrix piece{cell, tool};
-    if (CheckRailExist(cell, tool.order))
-        RemoveRailInfo(piece);
-    else
-        AddRailInfo(piece);
-}
-
-void MapEditor::RemoveAtMatrix(Vector2Int cell) {
-    RemoveTunnelInfo(cell, true);
-    RemoveTunnelInfo(cell, false);
-    RemoveRailOnTile(cell);
-}
-
-void MapEditor::SetMapSize() {
-    const std::vector<int> screens = panel.GetMultiMap();
-    int b = 0, a = 0;
-    for (int s : screens) {
-        b = std::max(b, s / 10);
-        a = std::max(a, s % 10);
-    }
-    mapSize = {b + 1, a + 1};
-    isMultiMap = sd::PackMapSize(mapSize.x, mapSize.y) != 11;
-}
-
-void MapEditor::ClearMultiMap(Vector2Int screen) {
-    for (int row = screen.y * sd::kScreenCells; row < (screen.y + 1) * sd::kScreenCells; ++row)
-        for (int column = screen.x * sd::kScreenCells; column < (screen.x + 1) * sd::kScreenCells; ++column)
-            if (EditTile* tile = GetTile({column, row})) {
-                tile->Clear();
-                tile->SetTileKind(ETileKind::VOID);
-                tile->SetDropDirection(EDirection::DOWN);
-            }
-}
-
-StageMapData MapEditor::Write() const {
-    StageMapData d;
-    d.stageNum = stageNumber_;
-    d.moveCount = panel.GetMoveCount();
-    d.mapSize = sd::PackMapSize(mapSize.x, mapSize.y);
-    for (const StageBlockInfo& row : panel.GetStageBlock_Debug())
-        d.basicBlocks.push_back(sd::PackKind(row._isPersent, row.blockInfo.ID, row.blockInfo.color));
-    d.multimapOrder = panel.GetMultiMap();
-    // Always from the model, whichever screen is on display.
-    const int columns = sd::Columns(d.mapSize), rows = sd::Rows(d.mapSize);
-    d.tiles.resize(size_t(columns * rows));
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            const EditTile* tile = GetTile({column, row});
-            d.tiles[size_t(sd::TileIndex(column, row, d.mapSize))] = sd::PackTile(tile->TileKind(), tile->DropDirection());
-        }
-    for (const MissionInfo& m : panel.GetMissions()) d.missions.push_back(sd::PackKind(m.MissionCount, m.eID, m.eColor));
-    if (d.missions.empty()) d.missions.push_back(sd::kNoMission);  // how stage files say "no mission"
-    WriteObjects(d);
-    return d;
-}
-
-void MapEditor::WriteObjects(StageMapData& d) const {
-    auto add = [&](Vector2Int cell, int etcId, int colorHp) {
-        d.object_XY.push_back(sd::PackCell(cell));
-        d.object_EtcID.push_back(etcId);
-        d.object_ColorHp.push_back(colorHp);
-    };
-    auto addInfo = [&](Vector2Int cell, const BlockInfo& b) {
-        add(cell, sd::PackEtcId(b.ETC, b.ID), sd::PackColorHp(b.color, b.HP));
-    };
-    for (const EditTile& tile : tileDictionary)
-        for (const auto& [layer, info] : tile.GetObjectDictionary()) addInfo(tile.Matrix(), info);
-    for (const auto& [cell, info] : bigObjMatrixDictionary) addInfo(cell, info);
-    for (Vector2Int cell : barricadesHorizontal) add(cell, sd::PackEtcId(0, EID::BARRICADE), kBarricadeColorHp);
-    for (Vector2Int cell : barricadesVertical) add(cell, sd::PackEtcId(1, EID::BARRICADE), kBarricadeColorHp);
-    for (const Tunnel& exit : tunnelExits) {
-        const Vector2Int entrance = *exit.OppenentTunnel;
-        const auto partner = std::find_if(tunnelEntrances.begin(), tunnelEntrances.end(), [&](const Tunnel& t) {
-            return t.Matrix == entrance && t.OppenentTunnel == exit.Matrix;
-        });
-        add(exit.Matrix, sd::PackEtcId(sd::PackCell(entrance), EID::TUNNEL_EXIT), exit.colorHp);
-        add(entrance, sd::PackEtcId(sd::PackCell(exit.Matrix), EID::TUNNEL_ENTRANCE),
-            partner != tunnelEntrances.end() ? partner->colorHp : kEntranceColorHp);
-    }
-    for (const RailOnMatrix& r : railOnMatrices)
-        add(r.matrix, sd::PackEtcId(sd::PackRailEtc(r.property.order, r.property.isRemove), EID::RAIL),
-            sd::PackColorHp(r.property.power, r.property.railKind));
+bool MapEditor::LoadBaseMap() {
+    Clear();
+    const bool ok = model.LoadBaseMap(StageManager::StageNumber);
+    SetPreMap();
+    return ok;
 }
 
 bool MapEditor::ApplyData() {
-    SetMapSize();
-    const StageMapData written = Write();
-    StageMapData checked = written;
-    const std::string source = "Editor: stage " + std::to_string(stageNumber_);
-    if (!ValidateStageMapData(checked, source) || !SameRecord(checked, written)) {
-        LogError(source, " was not applied: the game could not read it as it stands (see the lines above)");
-        return false;
-    }
-    MapEditor readBack;
-    if (!readBack.ReadRecord(written, stageNumber_) || !SameRecord(readBack.Write(), written)) {
-        LogError(source, " was not applied: it would not read back as it stands");
-        return false;
-    }
-    DataContainer& data = *DataContainer::GetInstance();
-    if (!preMapdata) preMapdata = data.GetMapDataOrNULL(stageNumber_);
-    *preMapdata = written;
-    data.SetEditMapData(preMapdata);
-    return true;
+    const bool ok = model.ApplyData();
+    if (!ok && editorUI) editorUI->SetStatus("Not applied: the stage would not read back as it stands (see the log)", false);
+    return ok;
 }
 
 bool MapEditor::SaveData() {
-    if (!ApplyData()) return false;
-    if (panel.GetMissions().empty()) LogError("Mission Count Zero");
-    return DataContainer::GetInstance()->SaveMapData(*preMapdata);
+    const bool ok = model.SaveData();
+    if (editorUI) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d.json", StageManager::StageNumber);
+        editorUI->SetStatus(ok ? std::string("Saved ") + name
+                               : std::string("Not saved: ") + name + " stays as it was (see the log)",
+                            ok);
+    }
+    return ok;
+}
+
+void MapEditor::SetScreen(Vector2Int screen, bool on, int order) {
+    if (on) {
+        model.Panel().SetMultiMapSetting(screen, order > 0 ? order : model.Panel().GetMultiMapOrder());
+    } else {
+        model.Panel().SwitchScreenOff(screen);
+        model.ClearMultiMap(screen);
+        if (screen == model.PreMap()) {
+            Clear();
+            SetPreMap();
+        } else {
+            RedrawView();
+        }
+    }
+    model.SetMapSize();
+    if (editorUI) editorUI->SetScreen(model.PreMap(), model.MapSize());
+    ModifySpecialMission();
+}
+
+// ---- painting ----
+
+void MapEditor::TileMouseEnter(EditImageTile& cell) {
+    if (!IsBigMode || !EditorModel::IsBigObject(preID) || !editorUI) return;
+    const std::vector<Vector2Int> footprint = model.Footprint(cell.Matrix(), blockInfo);
+    if (footprint.empty()) return;
+    std::vector<Vector2> centres;
+    for (Vector2Int c : footprint) {
+        if (!OnShownScreen(c)) return;
+        centres.push_back(CenterOf(c));
+    }
+    editorUI->ShowGreenRedTile(centres, CheckBigAble(cell.Matrix(), blockInfo));
+}
+
+void MapEditor::TileMouseDown(EditImageTile& cell) {
+    if (!IsBigMode || !EditorModel::IsBigObject(preID)) return;
+    if (CheckBigAble(cell.Matrix(), blockInfo)) {
+        model.PlaceObject(cell.Matrix(), blockInfo);
+    } else {
+        if (editorUI) editorUI->ClearGreenRedTile();
+        model.RemoveBigObjectOverlapping(model.Footprint(cell.Matrix(), blockInfo));
+    }
+    RedrawView();
+}
+
+void MapEditor::TileMouseUp() {
+    IsMouseDown = false;
+    for (auto& tile : editImageTiles)
+        if (tile) tile->isMouseActive = false;
+}
+
+bool MapEditor::CheckBigAble(Vector2Int cell, const BlockInfo& info) const {
+    if (!EditorModel::IsBigObject(info.ID)) return false;
+    const EDepth layer = EditorModel::BigDepth(info.ID);
+    const std::vector<Vector2Int> footprint = model.Footprint(cell, info);
+    if (footprint.empty()) return false;
+    for (Vector2Int c : footprint) {
+        if (!OnShownScreen(c)) return false;
+        if (model.GetTile(c)->IsExistBlock(layer)) return false;
+    }
+    return !model.IsBigObject(footprint, layer);
+}
+
+void MapEditor::CreateBigObjOnPreTile(Vector2Int leftTop, const BlockInfo& info) {
+    const Vector2Int size = model.BigSize(info);
+    if (size.x <= 0 || size.y <= 0) return;
+    const Vector2 at = CenterOf(leftTop) + Vector2{-40.f + 40.f * float(size.x), 40.f - 40.f * float(size.y)};
+    const EditorLayer layer = info.ID == EID::TABLET ? EditorLayer::TABLET
+                              : info.ID == EID::GEAR ? EditorLayer::FLOOR
+                                                     : EditorLayer::BIG;
+    GameObject* g = MakeMarker(kBigObject, layer, at);
+    auto* marker = g ? g->GetComponent<EditFieldObject>() : nullptr;
+    if (!marker) return;
+    const engine::Sprite* sprite = nullptr;
+    engine::Color color = engine::Color::white();
+    float rotation = 0;
+    Vector2 drawn{kCell * float(size.x), kCell * float(size.y)};
+    switch (info.ID) {
+        case EID::BIG_SIDE: sprite = engine::Sprites::Get("Big_BIG_SIDE"); break;
+        case EID::BIG_SIDE_DIRECTION: sprite = engine::Sprites::Get("Big_BIG_SIDE_DIRECTION"); break;
+        case EID::BIG_SIDE_COLOR:
+            sprite = engine::Sprites::Get("Big_BIG_SIDE_COLOR_" + std::string(EnumName(info.color)));
+            if (!sprite) sprite = engine::Sprites::Get("Big_BIG_SIDE_COLOR");
+            break;
+        case EID::GEAR: sprite = engine::Sprites::Get("Big_GEAR"); break;
+        case EID::TABLET:
+            if (info.HP >= 0 && info.HP < int(tabletSprites.size())) sprite = tabletSprites[size_t(info.HP)];
+            // The picture is drawn unturned and then turned with the orientation.
+            switch (info.ETC) {
+                case 0: rotation = 180; break;
+                case 1: rotation = 90; break;
+                case 2: rotation = 270; break;
+                default: break;
+            }
+            if (info.ETC == 1 || info.ETC == 2) drawn = {drawn.y, drawn.x};
+            break;
+        default: break;
+    }
+    marker->SetSprite(sprite);
+    marker->SetColor(color);
+    marker->SetSize(drawn);
+    g->transform()->SetLocalRotation(rotation);
+    bigObjOnTile[Key(leftTop)] = g;
+}
+
+EDirection MapEditor::BarricadeSide() const {
+    const int side = editorToggleManager ? ToInt(editorToggleManager->SelectColor) : 0;
+    return side >= 0 && side <= 3 ? static_cast<EDirection>(side) : EDirection::UP;
+}
+
+namespace {
+// The key cell and list of the edge on `side` of a cell.
+std::pair<Vector2Int, bool> EdgeOf(Vector2Int cell, EDirection side) {
+    switch (side) {
+        case EDirection::DOWN: return {{cell.x, cell.y + 1}, true};
+        case EDirection::LEFT: return {cell, false};
+        case EDirection::RIGHT: return {{cell.x + 1, cell.y}, false};
+        default: return {cell, true};
+    }
+}
+}  // namespace
+
+bool MapEditor::CheckBarricadeAble(Vector2Int cell, EDirection direction) const {
+    const auto [key, horizontal] = EdgeOf(cell, direction == EDirection::NONE ? BarricadeSide() : direction);
+    return !model.HasBarricade(key, horizontal);
+}
+
+void MapEditor::BarricadeActiveImage(EditImageTile& cell, EDirection direction) {
+    if (direction == EDirection::NONE) direction = BarricadeSide();
+    const auto [key, horizontal] = EdgeOf(cell.Matrix(), direction);
+    if (CheckBarricadeAble(cell.Matrix(), direction))
+        model.AddBarricadeData(key, horizontal ? 0 : 1);
+    else
+        model.RemoveBarricade(key, horizontal);
+    RedrawView();
+}
+
+void MapEditor::AddBarricadeInPreMap(Vector2Int key, bool horizontal) {
+    const Vector2 at = CenterOf(key) + (horizontal ? Vector2{0, 40} : Vector2{-40, 0});
+    GameObject* g = MakeMarker(kBarricade, EditorLayer::BARRICADE, at, horizontal ? 90.f : 0.f);
+    if (g) (horizontal ? barricadesHorizontalObjs : barricadesVerticalObjs)[Key(key)] = g;
+}
+
+void MapEditor::RemoveAtMatrix(Vector2Int cell) {
+    model.RemoveAtMatrix(cell);
+    RedrawView();
+}
+
+void MapEditor::RemoveWithCell(Vector2Int cell) {
+    model.RemoveWithCell(cell);
+    RedrawView();
+}
+
+void MapEditor::GravityRenderSetting(bool top) {
+    for (auto& tile : editImageTiles)
+        if (tile) tile->SetGravityTopMode(top);
+}
+
+void MapEditor::SetTabletTop(bool) {
+    // Tablets have their own layer below the cells' objects; nothing to raise.
+}
+
+GameObject* MapEditor::MakeMarker(const char* templateName, EditorLayer layer, Vector2 at, float rotation) {
+    engine::Transform* parent = Layer(layer);
+    if (!parent) return nullptr;
+    GameObject* g = engine::Instantiate(templateName, parent);
+    if (!g) return nullptr;
+    if (auto* rt = g->GetComponent<engine::ui::RectTransform>()) rt->SetAnchoredPosition(at);
+    g->transform()->SetLocalRotation(rotation);
+    return g;
+}
+
+// ---- tunnels and rails ----
+
+void MapEditor::TouchTunnel(EditImageTile& cell, bool isEntrance) {
+    model.TouchTunnel(cell.Matrix(), isEntrance);
+    RedrawView();
+}
+
+void MapEditor::AddTunnelOnImageTile(Vector2Int cell, bool isEntrance) {
+    GameObject* g = MakeMarker(isEntrance ? kTunnelEntrance : kTunnelExit, EditorLayer::TUNNEL,
+                               CenterOf(cell) + Vector2{0, isEntrance ? -15.f : 15.f});
+    if (g) (isEntrance ? tunnelEntranceObjs : tunnelExitObjs)[Key(cell)] = g;
+}
+
+void MapEditor::SetTunnelCountText() {
+    auto label = [](auto& markers, const std::vector<Tunnel>& ends) {
+        for (auto& [key, marker] : markers) {
+            auto* count = marker ? marker->template GetComponent<EditorTunnelCount>() : nullptr;
+            if (!count) continue;
+            for (size_t i = 0; i < ends.size(); ++i)
+                if (ends[i].Matrix == Vector2Int{key.first, key.second}) {
+                    count->SetCount(int(i));
+                    break;
+                }
+        }
+    };
+    label(tunnelEntranceObjs, model.TunnelEntrances());
+    label(tunnelExitObjs, model.TunnelExits());
+}
+
+void MapEditor::TouchRail(EditImageTile& cell) {
+    if (!preRailData) return;
+    model.TouchRail(cell.Matrix(), *preRailData);
+    RedrawView();
+}
+
+void MapEditor::AddRailOnTile(const RailOnMatrix& piece) {
+    GameObject* g = MakeMarker(kRail, EditorLayer::RAIL, CenterOf(piece.matrix));
+    auto* rail = g ? g->GetComponent<EditorRail>() : nullptr;
+    if (!rail) return;
+    const int kind = piece.property.railKind;
+    rail->SetMainSprite(kind >= 1 && kind <= int(railSprites.size()) ? railSprites[size_t(kind - 1)] : nullptr);
+    const auto [next, previous] = EditorRail::EndsOf(kind);
+    rail->Setting(next, previous);
+    rail->SetOrderSprite(piece.property.order);
+    railOnMatrixObjs.push_back({piece, rail});
+}
+
+void MapEditor::SetRailProperty(const RailProperty& property) {
+    Log("Order: ", property.order);
+    preRailData = property;
+}
+
+void MapEditor::ChangeRailOrder(int order) {
+    railOrder = order;
+    for (RailMarker& r : railOnMatrixObjs) {
+        if (!r.marker) continue;
+        r.marker->alpha = r.piece.property.order == order ? 1.f : 0.5f;
+        r.marker->SetOrderSprite(r.piece.property.order);
+    }
+}
+
+// ---- test play ----
+
+void MapEditor::ClickGameTest() {
+    if (isTestStart)
+        StopGameTest();
+    else
+        StartGameTest();
+}
+
+void MapEditor::StartGameTest() {
+    if (isTestStart) return;
+    if (!ApplyData()) return;
+    auto* logic = LogicManager::GetInstance();
+    if (!logic) {
+        LogWarning("Editor: the scene has no match to test-play with");
+        return;
+    }
+    isTestStart = true;
+    TileMouseUp();
+    if (editorUI) editorUI->ClearGreenRedTile();
+    for (auto& g : editUseObjects)
+        if (g) g->SetActive(false);
+    for (auto& g : testObjects)
+        if (g) g->SetActive(true);
+    if (editorToggleManager) editorToggleManager->isTest(true);
+    // A camera move cut short by the last stop must not hold this play back.
+    CameraWork::IsMoving = false;
+    logic->Init();
+}
+
+void MapEditor::StopGameTest() {
+    if (!isTestStart) return;
+    isTestStart = false;
+    if (auto* stage = StageManager::GetInstance()) stage->Clear();
+    if (auto* blocks = BlockManager::GetInstance()) blocks->Clear();
+    if (auto* board = TileManager::GetInstance()) board->Clear();
+    if (auto* logic = LogicManager::GetInstance()) logic->Clear();
+    if (auto* animation = AnimationManager::GetInstance()) animation->Clear();
+    // A camera move cut short must neither hand the stopped match on nor hold the next play back.
+    if (auto* camera = engine::World::Current().FindObjectOfType<CameraWork>()) camera->Stop();
+    CameraWork::IsMoving = false;
+    if (editorUI) editorUI->GameEnd();
+    if (editorToggleManager) {
+        editorToggleManager->isTest(false);
+        editorToggleManager->SelectIDClear();
+    }
+    for (auto& g : testObjects)
+        if (g) g->SetActive(false);
+    for (auto& g : editUseObjects)
+        if (g) g->SetActive(true);
+}
+
+void MapEditor::ShowVictoryPopup() {
+    if (editorUI) editorUI->ShowVictoryPopup();
+}
+
+void MapEditor::ShowFailPopup() {
+    if (editorUI) editorUI->ShowFailPopUp();
 }

@@ -1,111 +1,185 @@
 #pragma once
-// The stage editor's model of one stage: 27 x 27 cells (three by three screens of nine), the multi-cell
-// objects by their left-top cell, barricades, tunnels and rail pieces, and the list panels' values; read
-// from a stage record and written back into it.
+// The stage editor of the editor scene: the model of one stage, the one screen of it shown in 81 on-screen
+// cells with their markers, the painting tools, and the test play of the stage with the real match.
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "board/RailOnMatrix.h"
-#include "core/StageMapData.h"
-#include "editor/EditTile.h"
-#include "editor/EditorStagePanel.h"
+#include "core/Singleton.h"
+#include "editor/EditorModel.h"
+#include "match/EditorResults.h"
+#include "platform/core/GameObject.h"
 
-// One tunnel end; an entrance and its exit name each other's cell.
-struct Tunnel {
-    engine::Vector2Int Matrix;
-    std::optional<engine::Vector2Int> OppenentTunnel;
-    int colorHp = 0;  // written back as read; ends placed in the editor take the standard value
+namespace engine {
+struct Sprite;
+}
+
+class EditImageTile;
+class EditFieldObject;
+class EditorRail;
+class EditorToggleManager;
+class EditorUI;
+class SpriteContainer;
+
+enum class EEditorMode { NONE = 0, GRAVITY = 1, OBJECT = 2, TILE = 3 };
+enum class EEditImage { DIRECTION = 0, TILE_START = 1, TILE_END = 2, TILE_NORMAL = 3, TILE_LADDER = 4, TILE_EMPTY = 5 };
+
+// The marker layers over the cells, drawn in this order.
+enum class EditorLayer {
+    CELLS, ARROWS, TABLET, FLOOR, RAIL, OVER_RAIL, NORMAL, BIG, TOP, RELIC, BARRICADE, SPECIAL, TUNNEL,
+    ARROWS_TOP, FOOTPRINT, COUNT
 };
 
-class MapEditor {
+class MapEditor : public Singleton<MapEditor>, public EditorResults {
 public:
-    static constexpr int kGridCells = 27;
-    static constexpr int kEntranceColorHp = 1;
-    static constexpr int kExitColorHp = 601;
-    static constexpr int kBarricadeColorHp = 601;
+    static constexpr int kShownCells = 81;
 
-    MapEditor();
+    // ---- scene ----
+    std::array<engine::Ptr<EditImageTile>, kShownCells> editImageTiles;  // row by row of the shown screen
+    std::array<engine::Ptr<engine::Transform>, size_t(EditorLayer::COUNT)> layers;
+    engine::Ptr<EditorUI> editorUI;
+    engine::Ptr<SpriteContainer> spriteContainer;
+    std::map<EEditImage, const engine::Sprite*> editSprites;
+    std::vector<engine::Ptr<engine::GameObject>> editUseObjects;  // hidden during a test play
+    std::vector<engine::Ptr<engine::GameObject>> testObjects;     // shown only during a test play
+    engine::Ptr<EditorToggleManager> editorToggleManager;
+    std::vector<const engine::Sprite*> railSprites;   // entry k - 1 for rail kind k
+    std::vector<const engine::Sprite*> tabletSprites;  // by tablet kind
+    std::vector<engine::Vector2Int> tabletSizes;
 
-    // Reads stage stageNumber (the base stage's content when isBaseData) into the model and the panel. The
-    // record is checked as the game's reader checks it; an unsound record leaves the model empty (false).
-    bool MapSetting(int stageNumber, bool isBaseData = false);
-    // Reads a record that is not the data container's (a file opened by hand, a check of a write); applying
-    // it writes into the container's record of stageNumber.
-    bool ReadRecord(const StageMapData& record, int stageNumber);
-    // Writes the model and panel into the stage's own record and makes it the edit stage. Refused (false,
-    // logged, record untouched) when the result would be unsound or would not read back as it stands.
+    // Template names of the markers.
+    static constexpr const char* kFieldObject = "EditFieldObject";
+    static constexpr const char* kBigObject = "EditorBigObject";
+    static constexpr const char* kBarricade = "EditorBarricade";
+    static constexpr const char* kTunnelEntrance = "EditorTunnelEntrance";
+    static constexpr const char* kTunnelExit = "EditorTunnelExit";
+    static constexpr const char* kRail = "EditorRail";
+
+    // ---- the tools (read by the cells) ----
+    bool IsBigMode = false;
+    bool IsMouseDown = false;
+    EEditorMode Mode() const { return mode; }
+    EDirection DropDirection() const { return dropDirection; }
+    ETileKind TileKind() const { return tileKind; }
+    EID PreID() const { return preID; }
+    EColor PreColor() const { return preColor; }
+    const BlockInfo& BlockINFO() const { return blockInfo; }
+    EDepth Depth() const { return depth; }
+    const std::optional<RailProperty>& PreRailProperty() const { return preRailData; }
+    bool IsTestStart() const { return isTestStart; }
+
+    EditorModel& Model() { return model; }
+    const EditorModel& Model() const { return model; }
+    EditImageTile* ShownTile(engine::Vector2Int cell) const;
+
+    // ---- scene start, screens, stages ----
+    void Init();
+    void SetUI();
+    void SetPreMap();
+    void Clear();
+    void ChangePreMap(int screenNumber);
+    void ChangePreX(const std::string& text);
+    void ChangePreY(const std::string& text);
+    void SetObjectMode(EID kind, EColor color, int hp, int etc);
+    void SetGravityMode(EDirection direction);
+    void ChangeTileKind(ETileKind kind);
+    void EditSetting();
+    const engine::Sprite* GetSpriteOrNull(EEditImage image) const;
+    // A new marker of the object under parent, or null.
+    EditFieldObject* GetEditFieldObjectOrNull(const BlockInfo& info, engine::Transform* parent);
+    engine::Transform* LayerOf(EDepth depth) const;
+    engine::Transform* Layer(EditorLayer layer) const { return layers[size_t(layer)].get(); }
+    void SetTileInfo(engine::Vector2Int cell, const EditTile& tile);
+    void ModifySpecialMission();
+    void NextStage();
+    void PreStage();
+    void ReturnStage();
+    void GoStage(int stage);
+    void GoMapSelectStage();
+    // The last stage a file can hold (the stage count).
+    static int LastStage();
+
+    // ---- reading and writing ----
+    bool MapSetting(bool isBaseData = false);
+    // The base stage's cells and lists are read over the model; the panel's rows and screens stay.
+    bool LoadBaseMap();
     bool ApplyData();
-    // ApplyData, then the stage file in the working directory (written whole or not at all); false, with
-    // a log line, when either step fails. A stage without missions is saved after an error line.
     bool SaveData();
-    // The record the model and panel make now, unchecked.
-    StageMapData Write() const;
+    // A screen switched on or off in the screen panel; off empties its cells and what stands on them.
+    void SetScreen(engine::Vector2Int screen, bool on, int order = 0);
 
-    void HardClear();
-    void ClearMultiMap(engine::Vector2Int screen);
-    void SetMapSize();
-
-    // ---- putting objects into the model ----
-    // Into the cell's layer (the kind's layer) or, for a multi-cell kind, at its left-top cell; false when
-    // that place is taken or off the grid.
-    bool PlaceObject(engine::Vector2Int cell, BlockInfo info);
-    void AddBarricadeData(engine::Vector2Int cell, int etc);
-    // An entrance is listed alone; an exit pairs with the first entrance without a partner, false when none.
-    bool AddTunnelInfo(engine::Vector2Int cell, bool isEntrance, std::optional<int> colorHp = std::nullopt);
-    void AddRailInfo(const RailOnMatrix& piece);
-
-    // ---- tunnels and rails, as the painting tools change them ----
-    // Removes the end of that kind at the cell (with its partner) when there is one, else adds one.
-    void TouchTunnel(engine::Vector2Int cell, bool isEntrance);
-    bool CheckTunnelExist(engine::Vector2Int cell, bool isEntrance) const;
-    // Tunnel ends go in pairs: the end's partner goes with it.
-    void RemoveTunnelInfo(engine::Vector2Int cell, bool isEntrance);
-    // Order -1 does nothing, rail kind 0 erases the cell's pieces; otherwise, on a cell whose FLOOR layer is
-    // free, the tool's order is toggled there.
-    void TouchRail(engine::Vector2Int cell, const RailProperty& tool);
-    // Order -1: any piece at the cell.
-    bool CheckRailExist(engine::Vector2Int cell, int order) const;
-    void RemoveRailInfo(const RailOnMatrix& piece);
-    void RemoveRailOnTile(engine::Vector2Int cell);
-    // Empties a cell of tunnel ends (with their partners) and rail pieces.
+    // ---- painting ----
+    void TileMouseEnter(EditImageTile& cell);
+    void TileMouseDown(EditImageTile& cell);
+    void TileMouseUp();
+    bool CheckBigAble(engine::Vector2Int cell, const BlockInfo& info) const;
+    void CreateBigObjOnPreTile(engine::Vector2Int leftTop, const BlockInfo& info);
+    void BarricadeActiveImage(EditImageTile& cell, EDirection direction);
+    bool CheckBarricadeAble(engine::Vector2Int cell, EDirection direction) const;
+    void AddBarricadeInPreMap(engine::Vector2Int key, bool horizontal);
     void RemoveAtMatrix(engine::Vector2Int cell);
+    // A cell painted VOID takes what stands on it and on its edges with it.
+    void RemoveWithCell(engine::Vector2Int cell);
+    void GravityRenderSetting(bool top);
+    void SetTabletTop(bool top);
+    void SetFloorTop(bool) {}
+    // The panel's choice of barricade side, read as a direction.
+    EDirection BarricadeSide() const;
 
-    static EDepth LayerOf(EID kind);
-    static bool IsBigObject(EID kind);
+    // ---- tunnels and rails ----
+    void TouchTunnel(EditImageTile& cell, bool isEntrance);
+    void TouchRail(EditImageTile& cell);
+    void SetRailProperty(const RailProperty& property);
+    void ChangeRailOrder(int order);
+    void SetTunnelCountText();
 
-    EditTile* GetTile(engine::Vector2Int cell);
-    const EditTile* GetTile(engine::Vector2Int cell) const;
-    const std::vector<std::pair<engine::Vector2Int, BlockInfo>>& BigObjects() const { return bigObjMatrixDictionary; }
-    const std::vector<engine::Vector2Int>& BarricadesHorizontal() const { return barricadesHorizontal; }
-    const std::vector<engine::Vector2Int>& BarricadesVertical() const { return barricadesVertical; }
-    const std::vector<Tunnel>& TunnelEntrances() const { return tunnelEntrances; }
-    const std::vector<Tunnel>& TunnelExits() const { return tunnelExits; }
-    const std::vector<RailOnMatrix>& RailPieces() const { return railOnMatrices; }
-    engine::Vector2Int MapSize() const { return mapSize; }
-    engine::Vector2Int PreMap() const { return preMap; }
-    bool IsMultiMap() const { return isMultiMap; }
-    int StageNumber() const { return stageNumber_; }
-    EditorStagePanel& Panel() { return panel; }
-    const EditorStagePanel& Panel() const { return panel; }
+    // ---- test play ----
+    // Start and stop are separate, so a click during a run never flips the phase the wrong way.
+    void ClickGameTest();
+    void StartGameTest();
+    void StopGameTest();
+    void ShowVictoryPopup() override;
+    void ShowFailPopup() override;
+
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    void ReadHeader(const StageMapData& d);
-    void ReadObjects(const StageMapData& d);
-    void WriteObjects(StageMapData& d) const;
-    bool OnGrid(engine::Vector2Int cell) const;
+    void RedrawView();
+    void ClearOverlays();
+    void DrawCellMarkers(engine::Vector2Int cell);
+    void AddTunnelOnImageTile(engine::Vector2Int cell, bool isEntrance);
+    void AddRailOnTile(const RailOnMatrix& piece);
+    void RemoveBigMarker(engine::Vector2Int leftTop);
+    void RemoveBarricadeMarker(engine::Vector2Int key, bool horizontal);
+    void RedrawMarkersAt(engine::Vector2Int cell);
+    engine::GameObject* MakeMarker(const char* templateName, EditorLayer layer, engine::Vector2 at, float rotation = 0);
+    engine::Vector2 CenterOf(engine::Vector2Int cell) const;
+    bool OnShownScreen(engine::Vector2Int cell) const;
 
-    std::array<EditTile, kGridCells * kGridCells> tileDictionary;  // row by row
-    std::vector<std::pair<engine::Vector2Int, BlockInfo>> bigObjMatrixDictionary;  // in placing order
-    std::vector<engine::Vector2Int> barricadesHorizontal, barricadesVertical;
-    std::vector<Tunnel> tunnelEntrances, tunnelExits;
-    std::vector<RailOnMatrix> railOnMatrices;
-    EditorStagePanel panel;
-    engine::Vector2Int preMap{0, 0};
-    engine::Vector2Int mapSize{1, 1};
-    bool isMultiMap = false;
-    int stageNumber_ = 0;
-    StageMapData* preMapdata = nullptr;  // the stage's own record in the data container
+    EditorModel model;
+    EEditorMode mode = EEditorMode::NONE;
+    EDirection dropDirection = EDirection::DOWN;
+    ETileKind tileKind = ETileKind::NORMAL;
+    EID preID = EID::NONE;
+    EColor preColor = EColor::NONE;
+    int hp = 1, etcValue = 0;
+    BlockInfo blockInfo{EID::NONE, EColor::NONE, 1, 0};
+    EDepth depth = EDepth::NORMAL;
+    std::optional<RailProperty> preRailData;
+    bool isTestStart = false;
+    int railOrder = 1;
+
+    // Markers on the shown screen.
+    std::map<std::pair<int, int>, engine::Ptr<engine::GameObject>> bigObjOnTile;
+    std::map<std::pair<int, int>, engine::Ptr<engine::GameObject>> barricadesHorizontalObjs, barricadesVerticalObjs;
+    std::map<std::pair<int, int>, engine::Ptr<engine::GameObject>> tunnelEntranceObjs, tunnelExitObjs;
+    struct RailMarker {
+        RailOnMatrix piece;
+        engine::Ptr<EditorRail> marker;
+    };
+    std::vector<RailMarker> railOnMatrixObjs;
 };

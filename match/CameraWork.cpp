@@ -35,6 +35,12 @@ void CameraWork::OnDestroy() {
     if (moving) IsMoving = false;
 }
 
+void CameraWork::Stop() {
+    move.Kill();
+    moving = false;
+    IsMoving = false;
+}
+
 void CameraWork::SwitchMatchToPopLogic() { LogicManager::Switch<PopLogic>(); }
 
 void CameraWork::SetPosition(float x, float y) { Target()->SetPosition({x, y, 0.f}); }

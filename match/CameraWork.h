@@ -23,6 +23,8 @@ public:
     // At once, depth 0.
     void SetPosition(float x, float y) override;
     bool Moving() const override { return moving; }
+    // Ends a move at once, without handing the match on: the editor's test play stopped mid-move.
+    void Stop();
 
 private:
     // Hands the match to a new pop state once a move ends.

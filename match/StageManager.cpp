@@ -4,6 +4,7 @@
 
 #include "board/TileManager.h"
 #include "core/DataContainer.h"
+#include "match/GameUI.h"
 #include "match/TutorialController.h"
 
 void StageManager::Init() {
@@ -24,6 +25,18 @@ void StageManager::Init() {
                   EID::TABLET,         EID::TIMEBOMB_ICE,  EID::TIMEBOMB_LAVA, EID::TURN_BOX};
     WireStageEnd();
     if (tutorialController) tutorialController->Init();
+}
+
+void StageManager::Clear() {
+    CollectAnimCount = 0;
+    StopAllCoroutines();
+    stageInfo = StageInfo{};
+    uiMissionCounts.clear();
+    VictoryPopupShow = false;
+    GameClear = false;
+    scoreLevel = 0;
+    stageFailNumber = 0;
+    if (auto* ui = GameUI::GetInstance()) ui->SetActiceFalse();
 }
 
 void StageManager::GameStart() {

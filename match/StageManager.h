@@ -46,6 +46,9 @@ public:
     void Init();
     // Reads the stage record (the edit stage -1 in editor mode) into the stage in play.
     void GameStart();
+    // Ends the editor's test play: the stage's state goes, and the next test play starts afresh (stars lit
+    // and continues offered included).
+    void Clear();
 
     // ---- the spawn mix ----
     BlockInfo GetBlockInfo() const override { return stageInfo.GetRandomBlock(); }

@@ -6,6 +6,7 @@
 #include "core/PlayerData.h"
 #include "core/SoundManager.h"
 #include "match/EditorAutoModeControll.h"
+#include "match/EditorResults.h"
 #include "match/GameUI.h"
 #include "match/StageManager.h"
 #include "match/states/LogicManager.h"
@@ -16,6 +17,13 @@ namespace {
 
 void PlayClip(const engine::AudioClip* SoundManager::*clip) {
     if (auto* sound = SoundManager::GetInstance()) sound->Play(sound->*clip);
+}
+
+// In the editor's test play the editor shows the end; true when it took it.
+bool ToEditor(bool isEditorMode, void (EditorResults::*show)()) {
+    EditorResults* editor = isEditorMode ? EditorResults::Current() : nullptr;
+    if (editor) (editor->*show)();
+    return editor != nullptr;
 }
 
 }  // namespace
@@ -34,7 +42,7 @@ int StageManager::ResultStars() const {
 void StageManager::ShowVictoryPopup() {
     EndTutorial();
     ClearMoveCount = PreMoveCount;
-    // The editor's own result display belongs to the editor; its test play runs the same ceremony.
+    if (ToEditor(isEditorMode, &EditorResults::ShowVictoryPopup)) return;
     if (auto* ui = GameUI::GetInstance()) {
         ui->ShowVictoryPopup();
     } else if (auto* blocks = BlockManager::GetInstance()) {
@@ -99,6 +107,7 @@ void StageManager::NextAutoRun(bool won) {
 
 void StageManager::ShowFailPopup() {
     EndTutorial();
+    if (ToEditor(isEditorMode, &EditorResults::ShowFailPopup)) return;
     if (onStageEnd) {
         onStageEnd({StageNumber, false, PreMoveCount, PreScore, 0, movesPlayed});
         return;
@@ -109,6 +118,7 @@ void StageManager::ShowFailPopup() {
 void StageManager::GameOver() {
     EndTutorial();
     engine::Debug::Log("stage ", StageNumber, ": game over, no arrangement of the board has a move");
+    if (ToEditor(isEditorMode, &EditorResults::ShowFailPopup)) return;
     if (onStageEnd) {
         onStageEnd({StageNumber, false, PreMoveCount, PreScore, 0, movesPlayed});
         return;

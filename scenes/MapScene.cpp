@@ -67,6 +67,16 @@ Text* TermLabel(Transform* parent, const std::string& name, const std::string& t
     return t;
 }
 
+// The desktop's way into the stage editor, on the stage the play button offers.
+void AddEditorButton(Transform* root, StageButton& play) {
+    Button* edit = CreateButton(root, "EditorButton", {120, 48}, "Editor", Color(0.2f, 0.22f, 0.3f, 0.85f), 22);
+    Place(edit->gameObject()->GetComponent<RectTransform>(), {1, 0}, {-76, 40});
+    if (auto* label = edit->transform()->GetChild(0)->gameObject()->GetComponent<Text>()) label->color = Color::white();
+    edit->onClick.AddListener([stage = Ptr<StageButton>(&play)] {
+        if (stage) stage->EditorSceneStart();
+    });
+}
+
 // A stage button: its picture, the number with its outline and shadow, the mission icon and the stars.
 // Without stars and mission it is the map's play button.
 void BuildStageButton(GameObject& root, Vector2 size, Vector2 pivot, Vector2 anchor, bool mapButton) {
@@ -268,6 +278,7 @@ void BuildPathList(Transform* root) {
     play->name = "PlayButton";
     RectOf(play->transform())->SetAnchoredPosition({0, 90});
     play->GetComponent<Image>()->sprite = Sprites::Get("Title_Play");
+    AddEditorButton(root, *play->GetComponent<StageButton>());
 }
 
 // The grid variant: a header, then four columns of recycled buttons under a banner.

@@ -2,6 +2,7 @@
 
 #include "scenes/BlastDemo.h"
 #include "scenes/BootScene.h"
+#include "scenes/EditorScene.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/FrontPopups.h"
 #include "scenes/GameScene.h"
@@ -37,6 +38,7 @@ void RegisterAll() {
     RegisterInfoPopups();
     RegisterRewardShowcases();
     RegisterTutorialScenes();
+    RegisterEditorScene();
 }
 
 }  // namespace scenes

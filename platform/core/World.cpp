@@ -615,6 +615,10 @@ void World::RunSceneActivation() {
     }
 }
 
+void World::SetViewAspect(Vector2Int aspect) {
+    if (aspect.x > 0 && aspect.y > 0) viewAspect_ = aspect;
+}
+
 void World::LoadSceneNow(const std::string& name) {
     const auto* builder = SceneManager::FindBuilder(name);
     if (!builder) {
@@ -632,6 +636,7 @@ void World::LoadSceneNow(const std::string& name) {
         if (g) DestroyImmediate(g.get());
     RunDestroys();  // also frees those that were only marked destroyed
     activeScene_ = name;
+    viewAspect_ = kPortraitAspect;
     {
         ActivationScope scope(*this);
         (*builder)();

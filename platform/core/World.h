@@ -144,6 +144,11 @@ public:
     void RequestScene(std::shared_ptr<SceneLoad> load);
     void LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
+    // The view's aspect as width and height; every scene load starts again at the portrait phone view, and
+    // a scene made for a desktop window asks for its own while it is built.
+    Vector2Int viewAspect() const { return viewAspect_; }
+    void SetViewAspect(Vector2Int aspect);
+    static constexpr Vector2Int kPortraitAspect{720, 1280};
 
     // Routine plumbing used by Behaviour.
     RoutineHandle StartRoutine(Behaviour* owner, Routine routine);
@@ -224,6 +229,7 @@ private:
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::shared_ptr<SceneLoad> pendingScene_;
     std::string activeScene_;
+    Vector2Int viewAspect_ = kPortraitAspect;
     int activationHold_ = 0;
     std::vector<Ptr<GameObject>> heldActivations_;
     uint64_t nextRoutineId_ = 1;

@@ -20,7 +20,7 @@ RenderSystem* RenderSystem::Find(const World& world) {
     return p ? &p->render() : nullptr;
 }
 
-void RenderSystem::RefreshLayout() { layout_ = ViewLayout::Fit(backend_.OutputSize()); }
+void RenderSystem::RefreshLayout() { layout_ = ViewLayout::Fit(backend_.OutputSize(), world_.viewAspect()); }
 
 DrawKey RenderSystem::KeyOf(const Camera& camera, const Renderer& r) {
     return {camera.depth, camera.GetInstanceID(), r.sortingLayer, r.sortingOrder, r.GetInstanceID()};

@@ -8,14 +8,15 @@
 
 namespace engine {
 
-ViewLayout ViewLayout::Fit(Vector2Int window) {
+ViewLayout ViewLayout::Fit(Vector2Int window, Vector2Int aspect) {
     ViewLayout l;
     l.window = {std::max(window.x, 1), std::max(window.y, 1)};
+    aspect = {std::max(aspect.x, 1), std::max(aspect.y, 1)};
     int h = l.window.y;
-    int w = int(std::lround(double(h) * kReferenceWidth / kReferenceHeight));
+    int w = int(std::lround(double(h) * aspect.x / aspect.y));
     if (w > l.window.x) {
         w = l.window.x;
-        h = int(std::lround(double(w) * kReferenceHeight / kReferenceWidth));
+        h = int(std::lround(double(w) * aspect.y / aspect.x));
     }
     w = std::max(w, 1);
     h = std::max(h, 1);

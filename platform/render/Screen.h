@@ -20,8 +20,8 @@ struct ViewLayout {
     Vector2Int window{kReferenceWidth, kReferenceHeight};
     PixelRect view{0, 0, kReferenceWidth, kReferenceHeight};  // window coordinates
 
-    // The largest centred view of the reference aspect that fits the window.
-    static ViewLayout Fit(Vector2Int window);
+    // The largest centred view of the reference aspect (or of `aspect`) that fits the window.
+    static ViewLayout Fit(Vector2Int window, Vector2Int aspect = {kReferenceWidth, kReferenceHeight});
 
     Vector2 WindowToScreen(Vector2 windowPixel) const;
     Vector2 ScreenToWindow(Vector2 screenPixel) const;

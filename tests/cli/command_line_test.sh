@@ -34,6 +34,8 @@ expect 2 "'maybe' is not one of ask, success, fail, cancel" -- "${run[@]}" --hea
 expect 2 "'later' is not one of ask" -- env PQ_PURCHASE_ANSWER=later "${run[@]}" --headless --frames 1
 expect 0 "" -- env PQ_PURCHASE_ANSWER=success "${run[@]}" --headless --frames 1
 expect 2 "excludes" -- "${run[@]}" --headless --screenshot "$tmp/x.png"
+expect 2 "702 is outside 1 to 701" -- "${run[@]}" --headless --editor --stage 702
+expect 2 "excludes" -- "${run[@]}" --headless --editor --stage 3 --auto
 
 # A resources folder that is missing or lacks what every run needs.
 expect 2 "no resources folder" -- "$bin" --data-dir "$tmp/data" --resources "$tmp/none" --headless --frames 1
@@ -61,10 +63,14 @@ if command -v xvfb-run >/dev/null; then
   expect 0 "screenshot written" -- env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "${run[@]}" --stage 1 \
     --screenshot "$tmp/shot-gl.png" --screenshot-frame 3
   [ -s "$tmp/shot-gl.png" ] || { echo "FAIL: no screenshot written (OpenGL)"; failures=$((failures + 1)); }
+  expect 0 "screenshot written" -- env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+    xvfb-run -a "${run[@]}" --editor --stage 1 --screenshot "$tmp/editor.png" --screenshot-frame 3
 fi
 
-# A good run.
+# A good run; the editor opens on the stage asked for, or on the first.
 expect 0 "" -- "${run[@]}" --headless --frames 3
+expect 0 "Editor: stage 46" -- "${run[@]}" --headless --editor --stage 46 --frames 3
+expect 0 "Editor: stage 1," -- "${run[@]}" --headless --editor --frames 3
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures command-line checks failed"

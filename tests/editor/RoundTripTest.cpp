@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/DataContainer.h"
-#include "editor/MapEditor.h"
+#include "editor/EditorModel.h"
 #include "EditorWorld.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::vector<Object> SortedObjects(const StageMapData& d) {
 std::string RoundTripFault(int stage) {
     DataContainer::GetInstance()->LoadMapData(stage);
     const StageMapData file = *DataContainer::GetInstance()->GetMapDataOrNULL(stage);
-    MapEditor editor;
+    EditorModel editor;
     if (!editor.MapSetting(stage)) return "not read";
     const StageMapData out = editor.Write();
     if (out.stageNum != file.stageNum) return "stageNum";

@@ -11,7 +11,7 @@
 
 #include "EditorWorld.h"
 #include "core/StageMapData.h"
-#include "editor/MapEditor.h"
+#include "editor/EditorModel.h"
 #include "core/StageFile.h"
 #include "platform/core/Log.h"
 #include "platform/services/Json.h"
@@ -54,15 +54,15 @@ std::optional<StageMapData> SavedStage(const std::filesystem::path& dir, int sta
     return d;
 }
 
-class MapEditorTest : public ::testing::Test {
+class EditorModelTest : public ::testing::Test {
 protected:
     EditorWorld world;
-    MapEditor editor;
+    EditorModel editor;
 };
 
 }  // namespace
 
-TEST_F(MapEditorTest, TunnelEndsPairByTheCellsTheyNameNotByTheirOrder) {
+TEST_F(EditorModelTest, TunnelEndsPairByTheCellsTheyNameNotByTheirOrder) {
     StageMapData d = OneScreen();
     // Exits listed before their entrances and crosswise; one exit and one entrance without a partner.
     sd::AddObject(d, {2, 5}, EID::TUNNEL_EXIT, sd::PackCell(2, 1), ToInt(EColor::NONE), 1);
@@ -89,7 +89,7 @@ TEST_F(MapEditorTest, TunnelEndsPairByTheCellsTheyNameNotByTheirOrder) {
     EXPECT_EQ(ObjectsOf(editor.Write()), expected);
 }
 
-TEST_F(MapEditorTest, RailsBarricadesAndLayersReadAsTheGameMeansThem) {
+TEST_F(EditorModelTest, RailsBarricadesAndLayersReadAsTheGameMeansThem) {
     StageMapData d = OneScreen();
     d.object_XY = {404, 404, 303, 304, 101, 101, 101, 202, 202};
     d.object_EtcID = {21037, 21037, 33, 1033, ToInt(EID::ICE), ToInt(EID::ICE), ToInt(EID::OAK), ToInt(EID::GEAR),
@@ -106,9 +106,9 @@ TEST_F(MapEditorTest, RailsBarricadesAndLayersReadAsTheGameMeansThem) {
 
     // A second object on a taken layer is dropped; another layer of the same cell takes its own object.
     const EditTile& cell = *editor.GetTile({1, 1});
-    EXPECT_EQ(cell.GetObjectOrNull(MapEditor::LayerOf(EID::ICE))->HP, 1);
-    EXPECT_NE(MapEditor::LayerOf(EID::ICE), MapEditor::LayerOf(EID::OAK));
-    EXPECT_TRUE(cell.IsExistBlock(MapEditor::LayerOf(EID::OAK)));
+    EXPECT_EQ(cell.GetObjectOrNull(EditorModel::LayerOf(EID::ICE))->HP, 1);
+    EXPECT_NE(EditorModel::LayerOf(EID::ICE), EditorModel::LayerOf(EID::OAK));
+    EXPECT_TRUE(cell.IsExistBlock(EditorModel::LayerOf(EID::OAK)));
     EXPECT_EQ(log.Count("has no free place"), 2u);  // the second ice and the second gear
     ASSERT_EQ(editor.BigObjects().size(), 1u);
     EXPECT_EQ(editor.BigObjects()[0].second.HP, 1);  // the first big object at a left-top cell stays
@@ -118,7 +118,7 @@ TEST_F(MapEditorTest, RailsBarricadesAndLayersReadAsTheGameMeansThem) {
     EXPECT_TRUE(editor.ApplyData());
 }
 
-TEST_F(MapEditorTest, BasicBlocksStayAsReadUntilTheAuthorChangesThem) {
+TEST_F(EditorModelTest, BasicBlocksStayAsReadUntilTheAuthorChangesThem) {
     StageMapData d = OneScreen();
     d.basicBlocks = {sd::PackKind(30, EID::NORMAL, EColor::RED), sd::PackKind(27, EID::NORMAL, EColor::YELLOW),
                      sd::PackKind(23, EID::NORMAL, EColor::GREEN), sd::PackKind(20, EID::NORMAL, EColor::BLUE)};
@@ -148,7 +148,7 @@ TEST_F(MapEditorTest, BasicBlocksStayAsReadUntilTheAuthorChangesThem) {
               (std::vector<int>{sd::PackKind(80, EID::OAK, EColor::NONE), sd::PackKind(30, EID::GIFTBOX, EColor::NONE)}));
 }
 
-TEST_F(MapEditorTest, PanelValuesClampToWhatTheFileCanPack) {
+TEST_F(EditorModelTest, PanelValuesClampToWhatTheFileCanPack) {
     ASSERT_TRUE(editor.ReadRecord(OneScreen(), 5));
     EditorStagePanel& panel = editor.Panel();
     panel.SetMoveCount(123456);
@@ -163,7 +163,7 @@ TEST_F(MapEditorTest, PanelValuesClampToWhatTheFileCanPack) {
     EXPECT_EQ(ObjectsOf(out).front(), (Object{0, ToInt(EID::ICE), sd::PackColorHp(EColor::NONE, 99)}));
 }
 
-TEST_F(MapEditorTest, ScreensSwitchedOnInThePanelSetTheStageSize) {
+TEST_F(EditorModelTest, ScreensSwitchedOnInThePanelSetTheStageSize) {
     ASSERT_TRUE(editor.MapSetting(900));
     EditorStagePanel& panel = editor.Panel();
     for (int s : panel.GetMultiMap()) panel.SwitchScreenOff({s / 10, s % 10});
@@ -183,7 +183,7 @@ TEST_F(MapEditorTest, ScreensSwitchedOnInThePanelSetTheStageSize) {
     }
 }
 
-TEST_F(MapEditorTest, AModelThatWouldNotReadBackIsRefusedAndTheRecordKept) {
+TEST_F(EditorModelTest, AModelThatWouldNotReadBackIsRefusedAndTheRecordKept) {
     ASSERT_TRUE(editor.MapSetting(900));
     const StageMapData before = *world.data->GetMapDataOrNULL(900);
     for (int s : editor.Panel().GetMultiMap()) editor.Panel().SwitchScreenOff({s / 10, s % 10});
@@ -195,7 +195,7 @@ TEST_F(MapEditorTest, AModelThatWouldNotReadBackIsRefusedAndTheRecordKept) {
     EXPECT_EQ(world.data->GetMapDataOrNULL(900)->multimapOrder, before.multimapOrder);
 }
 
-TEST_F(MapEditorTest, AnUnsoundRecordIsNotReadAndLeavesTheModelEmpty) {
+TEST_F(EditorModelTest, AnUnsoundRecordIsNotReadAndLeavesTheModelEmpty) {
     StageMapData d = OneScreen();
     d.multimapOrder.clear();
     LogCapture log;
@@ -205,7 +205,7 @@ TEST_F(MapEditorTest, AnUnsoundRecordIsNotReadAndLeavesTheModelEmpty) {
     EXPECT_TRUE(editor.Panel().GetMissions().empty());
 }
 
-TEST_F(MapEditorTest, EachNewStageKeepsItsOwnEdits) {
+TEST_F(EditorModelTest, EachNewStageKeepsItsOwnEdits) {
     for (const auto& [stage, moves] : {std::pair{800, 11}, std::pair{801, 22}}) {
         ASSERT_TRUE(editor.MapSetting(stage));
         editor.Panel().SetMoveCount(moves);
@@ -214,7 +214,7 @@ TEST_F(MapEditorTest, EachNewStageKeepsItsOwnEdits) {
         EXPECT_EQ(world.data->GetMapDataOrNULL(DataContainer::kEditStage), world.data->GetMapDataOrNULL(stage));
     }
     for (const auto& [stage, moves] : {std::pair{800, 11}, std::pair{801, 22}}) {
-        MapEditor again;
+        EditorModel again;
         ASSERT_TRUE(again.MapSetting(stage));
         EXPECT_EQ(again.Panel().GetMoveCount(), moves);
         const std::vector<MissionInfo>& missions = again.Panel().GetMissions();
@@ -226,7 +226,7 @@ TEST_F(MapEditorTest, EachNewStageKeepsItsOwnEdits) {
     EXPECT_NE(world.data->GetMapDataOrNULL(DataContainer::kBaseStage)->moveCount, 11);
 }
 
-TEST_F(MapEditorTest, TunnelToolPairsEndsAndRemovesThemInPairs) {
+TEST_F(EditorModelTest, TunnelToolPairsEndsAndRemovesThemInPairs) {
     ASSERT_TRUE(editor.ReadRecord(OneScreen(), 5));
     LogCapture log;
     editor.TouchTunnel({0, 6}, false);  // no entrance waits yet
@@ -246,7 +246,7 @@ TEST_F(MapEditorTest, TunnelToolPairsEndsAndRemovesThemInPairs) {
     EXPECT_TRUE(editor.Write().object_XY.empty());
 }
 
-TEST_F(MapEditorTest, RailToolTogglesOneOrderPerCellAndTheEraserTakesThemAll) {
+TEST_F(EditorModelTest, RailToolTogglesOneOrderPerCellAndTheEraserTakesThemAll) {
     ASSERT_TRUE(editor.ReadRecord(OneScreen(), 5));
     const RailProperty first{1, false, 1, 2}, second{2, true, 2, 3};
     editor.TouchRail({3, 3}, first);
@@ -257,7 +257,7 @@ TEST_F(MapEditorTest, RailToolTogglesOneOrderPerCellAndTheEraserTakesThemAll) {
     EXPECT_EQ(editor.RailPieces().size(), 2u);
     EXPECT_FALSE(editor.CheckRailExist({4, 3}, -1));
 
-    ASSERT_EQ(MapEditor::LayerOf(EID::JAM), EDepth::FLOOR);
+    ASSERT_EQ(EditorModel::LayerOf(EID::JAM), EDepth::FLOOR);
     ASSERT_TRUE(editor.PlaceObject({7, 3}, BlockInfo(EID::JAM, EColor::NONE, 1, 0)));
     editor.TouchRail({7, 3}, first);  // a cell with a floor object takes no rail
     EXPECT_FALSE(editor.CheckRailExist({7, 3}, -1));
@@ -266,7 +266,7 @@ TEST_F(MapEditorTest, RailToolTogglesOneOrderPerCellAndTheEraserTakesThemAll) {
     EXPECT_TRUE(editor.RailPieces().empty());
 }
 
-TEST_F(MapEditorTest, SavingWritesTheAppliedStageAndRefusesWhatWouldNotReadBack) {
+TEST_F(EditorModelTest, SavingWritesTheAppliedStageAndRefusesWhatWouldNotReadBack) {
     testing_support::TempDir dir(true);
     ASSERT_TRUE(editor.ReadRecord(OneScreen(), 5));
     editor.Panel().SetMission(EID::NORMAL, EColor::RED, 0);
@@ -283,4 +283,32 @@ TEST_F(MapEditorTest, SavingWritesTheAppliedStageAndRefusesWhatWouldNotReadBack)
     editor.Panel().SetMoveCount(44);
     EXPECT_FALSE(editor.SaveData());
     EXPECT_EQ(SavedStage(dir.path(), 5)->moveCount, 31);
+}
+
+TEST_F(EditorModelTest, TheBaseStageReadsOverTheModelAndThePanelsRowsAndScreensStay) {
+    // A two-screen stage with its own drop-in row; the base stage has one screen of its own.
+    StageMapData d = OneScreen(5);
+    d.mapSize = sd::PackMapSize(2, 1);
+    d.multimapOrder = {0, 10};
+    d.tiles.assign(162, sd::PackTile(ETileKind::LADDER, EDirection::LEFT));
+    d.basicBlocks.push_back(sd::PackKind(10, EID::OAK, EColor::NONE));
+    d.missions = {sd::PackKind(7, EID::JAM, EColor::NONE)};
+    ASSERT_TRUE(editor.ReadRecord(d, 5));
+
+    ASSERT_TRUE(editor.LoadBaseMap(5));
+    const StageMapData& base = *world.data->GetMapDataOrNULL(DataContainer::kBaseStage);
+    // Within the base stage's screen its cells; beyond it the model's own.
+    EXPECT_EQ(sd::PackTile(editor.GetTile({0, 0})->TileKind(), editor.GetTile({0, 0})->DropDirection()), base.tiles[0]);
+    EXPECT_EQ(editor.GetTile({12, 3})->TileKind(), ETileKind::LADDER);
+    EXPECT_EQ(editor.GetTile({12, 3})->DropDirection(), EDirection::LEFT);
+    EXPECT_EQ(editor.Panel().GetMultiMap(), (std::vector<int>{0, 10}));
+    EXPECT_EQ(editor.MapSize(), (Vector2Int{2, 1}));
+    const auto& rows = editor.Panel().GetStageBlocks();
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const StageBlockInfo& r) { return r.blockInfo.ID == EID::OAK; }));
+    // The mission rows are the base stage's alone.
+    EXPECT_EQ(editor.Write().missions, base.missions);
+    // The edits land in stage 5's own record, never in the base stage's.
+    ASSERT_TRUE(editor.ApplyData());
+    EXPECT_EQ(world.data->GetMapDataOrNULL(5)->mapSize, sd::PackMapSize(2, 1));
+    EXPECT_NE(world.data->GetMapDataOrNULL(DataContainer::kBaseStage)->mapSize, sd::PackMapSize(2, 1));
 }
