@@ -8,6 +8,7 @@
 #include "blocks/lightning/RainbowHooks.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
+#include "core/Highlight.h"
 #include "core/DynamicObjectPool.h"
 #include "core/SoundManager.h"
 #include "core/StagePort.h"
@@ -69,8 +70,10 @@ void AnimationManager::SetVisualTrigger(engine::GameObject* visual, std::string_
 }
 
 void AnimationManager::LiftForTutorial(engine::GameObject* visual) {
-    // The tutorial mask's highlight component lifts the visual once tutorials exist.
-    (void)visual;
+    if (auto* lift = visual ? visual->GetComponent<Highlight>() : nullptr) {
+        lift->Init();
+        lift->SetHighlight(true);
+    }
 }
 
 // Its cell offset in cells (up is +y), its turn (none keeps the template's) and the trigger that starts

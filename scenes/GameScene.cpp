@@ -345,8 +345,10 @@ auto Visual(std::string sprite, std::string controller, bool masked = false) {
 auto RocketVisual(EColor color) {
     return [color](GameObject& g) {
         const std::string sprite = "Fx_Rocket_" + std::string(EnumName(color));
-        AddSprite(*Child(g, "Ahead", {}), sprite, kEffectOrder, false);
-        AddSprite(*Child(g, "Behind", {}, 180.f), sprite, kEffectOrder, false);
+        auto* lift = g.AddComponent<Highlight>();
+        lift->targetRenderers = {AddSprite(*Child(g, "Ahead", {}), sprite, kEffectOrder, false),
+                                 AddSprite(*Child(g, "Behind", {}, 180.f), sprite, kEffectOrder, false)};
+        lift->unlitMask = engine::SpriteMaskInteraction::None;
         g.AddComponent<AnimEventListener>();
         g.AddComponent<engine::Animator>()->SetController("Rocket");
     };

@@ -3,6 +3,7 @@
 #include "core/PlayerData.h"
 #include "frontend/PopupManager.h"
 #include "platform/core/GameObject.h"
+#include "rewards/Purchaser.h"
 #include "rewards/StarChest.h"
 #include "scenes/PopupScene.h"
 
@@ -27,6 +28,12 @@ void RegisterRewardShowcases() {
         h.OnClickStarChest();
         if (engine::GameObject* top = h.TopPopup())
             if (auto* chest = top->GetComponentInChildren<StarChestScript>()) chest->StartAnim();
+    }, "MainScene");
+    // A pack bought from the shop: the store's dialog in a window, or with --purchase-answer success the
+    // coins flying in and the labels rolling.
+    RegisterShowcase("Showcase_ShopPurchase", [](PopupManager& h) {
+        h.OnClickShopMainButton();
+        if (Purchaser* purchaser = Purchaser::GetInstance()) purchaser->BuyProductId(2);
     }, "MainScene");
     RegisterShowcase("Showcase_DailyGift", [](PopupManager& h) { h.OnClickDailyBonus(); }, "MainScene");
 }

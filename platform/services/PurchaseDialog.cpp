@@ -67,9 +67,9 @@ public:
 
     void Update() override {
         PurchaseDialogEvents::Step(Time::unscaledDeltaTime());
-        const std::string asking = PurchaseDialogEvents::Asking();
-        const bool show = !asking.empty();
-        if (show && product && product->text != asking) product->text = asking;
+        const std::string* asking = PurchaseDialogEvents::Asking();
+        const bool show = asking != nullptr;
+        if (show && product && product->text != *asking) product->text = *asking;
         if (dialog && dialog->activeSelf() != show) dialog->SetActive(show);
     }
 };

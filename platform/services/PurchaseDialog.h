@@ -11,8 +11,8 @@ enum class PurchaseAnswer;
 struct PurchaseDialogEvents {
     // Once a frame, with the frame's unscaled time.
     static void Step(float dt);
-    // The product the dialog should ask about now, or empty for none.
-    static std::string Asking();
+    // The product the dialog should ask about now, or null for none.
+    static const std::string* Asking();
     static void Answered(PurchaseAnswer answer);
 };
 

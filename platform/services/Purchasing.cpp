@@ -312,10 +312,10 @@ void PurchaseDialogEvents::Step(float dt) {
     }
 }
 
-std::string PurchaseDialogEvents::Asking() {
+const std::string* PurchaseDialogEvents::Asking() {
     for (const Asked& a : state().asked)
-        if (a.answer == PurchaseAnswer::Ask) return a.product;
-    return {};
+        if (a.answer == PurchaseAnswer::Ask) return &a.product;
+    return nullptr;
 }
 
 void PurchaseDialogEvents::Answered(PurchaseAnswer answer) { PurchaseService::Answer(answer); }
@@ -365,7 +365,7 @@ std::vector<std::string> PurchaseService::OwedTransactions() {
     return out;
 }
 
-bool PurchaseService::IsAsking() { return !PurchaseDialogEvents::Asking().empty(); }
+bool PurchaseService::IsAsking() { return PurchaseDialogEvents::Asking() != nullptr; }
 
 void PurchaseService::Answer(PurchaseAnswer answer) {
     State& s = state();

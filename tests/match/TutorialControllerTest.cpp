@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "blocks/AnimationManager.h"
 #include "blocks/BlockManager.h"
 #include "blocks/GameBlock.h"
 #include "board/GameTile.h"
 #include "board/TileManager.h"
 #include "core/DataContainer.h"
 #include "core/Highlight.h"
+#include "match/EditorAutoModeControll.h"
 #include "match/StageManager.h"
 #include "match/TutorialController.h"
 #include "match/states/LogicManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Json.h"
 #include "platform/ui/Button.h"
@@ -228,4 +231,27 @@ TEST(TutorialControllerTest, BarriersAndTunnelMarkersLightWithAChapterAndGoBackA
         EXPECT_EQ(markers[i]->maskInteraction, engine::SpriteMaskInteraction::None) << "markers beside the cells show everywhere";
         EXPECT_EQ(markers[i]->gameObject()->layer, 0);
     }
+}
+
+TEST(TutorialControllerTest, ARedRocketFiredDuringATutorialIsLiftedWithTheLitCells) {
+    Tutored t(kTwoMoves, kSwapThenTouch);
+    ASSERT_TRUE(t.OpenTurnWithTutorial());
+    t.w.scene.animation->ShowBomb(EID::VERTICAL, EColor::RED, t.w.Tile({2, 2}));
+    int lifted = 0;
+    for (auto* lift : engine::FindObjectsOfType<Highlight>())
+        for (const auto& r : lift->targetRenderers)
+            if (r && r->gameObject()->name == "Ahead" && r->gameObject()->layer == Highlight::kHighlightLayer) ++lifted;
+    EXPECT_GE(lifted, 1);
+}
+
+TEST(TutorialControllerTest, TheAutomaticPlaySkipsTheTutorial) {
+    struct AutoMode {
+        AutoMode() { EditorAutoModeControll::_isAutoMode = true; }
+        ~AutoMode() { EditorAutoModeControll::_isAutoMode = false; }
+    };
+    Tutored t(kTwoMoves, kSwapThenTouch);
+    AutoMode automatic;
+    t.stage().TutorialStart();
+    EXPECT_FALSE(t.stage().IsTutorialActive());
+    EXPECT_TRUE(t.w.harness.RunUntil([&] { return t.stage().MovesPlayed() >= 1; }, 600)) << "the hint's move is played";
 }

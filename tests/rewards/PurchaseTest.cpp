@@ -255,3 +255,20 @@ TEST(PurchaseTest, AKilledPurchaseIsPaidExactlyOnceOnTheNextStarts) {
         EXPECT_EQ(run.player->Gold(), c.gold + 430000) << what;
     }
 }
+
+// A credit the disk would not take stays owed by the store, and is completed once it is stored.
+TEST(PurchaseTest, ACreditThatCannotBeStoredStaysOwedUntilItIs) {
+    DataFolder data;
+    GameRun run(PurchaseAnswer::Success);
+    for (int k = 0; k < 12; ++k) run.player->SaveGameInt("Filler" + std::to_string(k), k);  // a file past the cap
+    {
+        testing_support::FileSizeLimit cap(1024);  // the store's short record fits, the saved state does not
+        run.purchaser->BuyProductId(0);
+        run.harness.Step(3);
+        EXPECT_EQ(PurchaseService::OwedTransactions().size(), 1u);
+    }
+    run.harness.Step(2);
+    EXPECT_TRUE(PurchaseService::OwedTransactions().empty());
+    EXPECT_EQ(run.player->Gold(), 430000);
+    EXPECT_EQ(run.StoredGold(), 430000);
+}

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AdsManager.h"
 #include "core/PlayerData.h"
 #include "frontend/PopupHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/services/Advertising.h"
 #include "platform/services/Purchasing.h"
 #include "platform/ui/Text.h"
 #include "rewards/Purchaser.h"
@@ -93,4 +95,12 @@ TEST(ShopTest, APackBoughtInTheShopRollsItsLabelAndTheAdFreePackGreysItsButton) 
     EXPECT_FALSE(shop->adsFreeNormalButton->activeSelf());
     EXPECT_TRUE(shop->adsFreeGrayButton->activeSelf());
     EXPECT_EQ(w.player->Gold(), 430000);
+    // From now on the advert controller shows no banner and no full-screen advert.
+    auto* ads = GameObject::Create("Adverts")->AddComponent<AdsManager>();
+    w.harness.Step();
+    ads->InitAds();
+    ads->ShowBanner();
+    EXPECT_FALSE(ads->isBannerWanted());
+    EXPECT_EQ(ads->_admobBanner, nullptr);
+    engine::ads::AdService::Reset();
 }
