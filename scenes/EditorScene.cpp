@@ -447,7 +447,10 @@ void BuildTools(EditorParts& p, Transform* parent, SpriteContainer& sprites) {
         if (tabletPanel) tabletPanel->SetActive(t->SelectObjectID == EID::TABLET);
         for (const auto& [b, kind] : railKinds) Tint(b.get(), rail && kind == t->railPanel.railKind ? kAccent : kButton);
         for (size_t o = 0; o < orders.size(); ++o)
-            Tint(orders[o].get(), int(o) + 1 == t->railPanel.order ? EditorRail::OrderColor(int(o) + 1) * Color(1, 1, 1, 1) : kButton);
+            // The chosen order shows in the colour its rail pieces take (white and black ones as the accent).
+            Tint(orders[o].get(), int(o) + 1 != t->railPanel.order       ? kButton
+                                  : o == 0 || o == 7                     ? kAccent
+                                                                         : EditorRail::OrderColor(int(o) + 1));
         SetField(powerField.get(), t->railPanel.power);
         if (removeButton)
             if (auto* label = removeButton->transform()->GetChild(0)->gameObject()->GetComponent<ui::Text>())
