@@ -268,7 +268,7 @@ void MapEditor::GoStage(int stage) {
 void MapEditor::NextStage() { GoStage(StageManager::StageNumber + 1); }
 void MapEditor::PreStage() { GoStage(StageManager::StageNumber - 1); }
 void MapEditor::ReturnStage() { GoStage(StageManager::StageNumber); }
-void MapEditor::GoMapSelectStage() { engine::SceneManager::LoadScene(scenenames::kMainScene); }
+void MapEditor::GoMapSelectStage() { engine::SceneManager::LoadScene(scenenames::kEditorStageSelectScene); }
 
 // ---- reading and writing ----
 

@@ -1,7 +1,9 @@
 #include "scenes/EditorScene.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "editor/EditorToggleManager.h"
 #include "editor/EditorUI.h"
 #include "editor/MapEditor.h"
+#include "frontend/SceneNames.h"
 #include "match/StageManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -267,7 +270,8 @@ void BuildTopBar(EditorParts& p, Transform* parent) {
     ui::Button* stop = Button(bar->transform(), "Stop", 672, 7, 96, 30, [e] { e->StopGameTest(); }, kDanger);
     if (auto* label = test->transform()->GetChild(0)->gameObject()->GetComponent<ui::Text>()) label->color = kWindow;
     stop->gameObject()->SetActive(false);
-    p.look->statusText = Label(bar->transform(), "", 784, 7, 490, 30, kFont, kDimText);
+    Button(bar->transform(), "Stages", 784, 7, 76, 30, [e] { e->GoMapSelectStage(); });
+    p.look->statusText = Label(bar->transform(), "", 872, 7, 402, 30, kFont, kDimText);
     // Start and stop stand in one place; the test face shows one of them.
     auto previous = p.toggles->onChoiceChanged;
     p.toggles->onChoiceChanged = [previous, test = engine::Ptr<ui::Button>(test), stop = engine::Ptr<ui::Button>(stop), t] {
@@ -718,10 +722,61 @@ void BuildEditorScene() {
 
 }  // namespace
 
+// The editor's stage list: a page of a hundred stage buttons, each opening its stage in the editor.
+void BuildEditorStageSelectScene() {
+    engine::World::Current().SetViewAspect({kEditorWidth, kEditorHeight});
+    ui::Canvas* canvas = ui::CreateCanvas("StageSelectCanvas", 50);
+    if (auto* scaler = canvas->gameObject()->GetComponent<ui::CanvasScaler>()) {
+        scaler->referenceResolution = {float(kEditorWidth), float(kEditorHeight)};
+        scaler->matchWidthOrHeight = 1;
+    }
+    ui::CreateStretchedImage(canvas->transform(), "Window", kWindow)->raycastTarget = false;
+    GameObject* content = ui::CreateUiObject("StageSelect", canvas->transform());
+    content->GetComponent<ui::RectTransform>()->SetSizeDelta({float(kEditorWidth), float(kEditorHeight)});
+    Transform* root = content->transform();
+    Label(root, "Choose a stage to edit", 40, 16, 600, 36, 22, kAccent);
+    ui::Text* pageText = Label(root, "", 900, 16, 200, 36, kFont, kDimText);
+
+    constexpr int kPerPage = 100, kColumns = 10;
+    const int last = DataContainer::kStageCount;
+    auto buttons = std::make_shared<std::vector<engine::Ptr<ui::Button>>>();
+    auto page = std::make_shared<int>(std::clamp(StageManager::StageNumber, 1, last) - 1);
+    *page /= kPerPage;
+    auto show = [buttons, page, pageText = engine::Ptr<ui::Text>(pageText), last] {
+        const int first = *page * kPerPage + 1;
+        for (int i = 0; i < kPerPage; ++i) {
+            ui::Button* b = (*buttons)[size_t(i)].get();
+            if (!b) continue;
+            const int stage = first + i;
+            b->gameObject()->SetActive(stage <= last);
+            if (auto* label = b->transform()->GetChild(0)->gameObject()->GetComponent<ui::Text>())
+                label->text = std::to_string(stage);
+        }
+        if (pageText)
+            pageText->text = "Stages " + std::to_string(first) + " to " + std::to_string(std::min(first + kPerPage - 1, last));
+    };
+    for (int i = 0; i < kPerPage; ++i) {
+        const float x = 40 + float(i % kColumns) * 120, y = 64 + float(i / kColumns) * 64;
+        buttons->emplace_back(Button(root, "", x, y, 108, 54, [page, i] {
+            StageManager::StageNumber = *page * kPerPage + 1 + i;
+            engine::SceneManager::LoadScene(kEditorSceneName);
+        }));
+    }
+    const int pages = (last + kPerPage - 1) / kPerPage;
+    Button(root, "<", 1120, 16, 40, 36, [page, show] {
+        if (*page > 0) --*page, show();
+    });
+    Button(root, ">", 1170, 16, 40, 36, [page, show, pages] {
+        if (*page + 1 < pages) ++*page, show();
+    });
+    show();
+}
+
 void RegisterEditorScene() {
     RegisterGameTemplates();
     RegisterMarkerTemplates();
     engine::SceneManager::Register(kEditorSceneName, BuildEditorScene);
+    engine::SceneManager::Register(scenenames::kEditorStageSelectScene, BuildEditorStageSelectScene);
 }
 
 }  // namespace scenes

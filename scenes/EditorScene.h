@@ -9,7 +9,7 @@ inline constexpr const char* kEditorSceneName = "PC_EditorScene";
 inline constexpr int kEditorWidth = 1280;
 inline constexpr int kEditorHeight = 800;
 
-// Registers "PC_EditorScene" and the editor's marker templates (once).
+// Registers "PC_EditorScene", its stage list "EditorStageSelectScene" and the editor's marker templates (once).
 void RegisterEditorScene();
 
 }  // namespace scenes

@@ -510,3 +510,38 @@ TEST(EditorSceneTest, StarScoresKeepWhatIsTypedIntoTheirFields) {
     EXPECT_EQ(scores->fields[1]->text(), "4200");
     EXPECT_EQ(scores->GetScores(), (std::array<int, 3>{1500, 4200, 9000}));
 }
+
+// The editor's stage list opens from the editor on the page of its stage, turns pages, and a stage's
+// button opens that stage in the editor.
+TEST(EditorSceneTest, TheStageListOpensAStageInTheEditor) {
+    Editor e(Plain(), 150);
+    auto press = [&](const std::string& path) {
+        engine::GameObject* b = engine::GameObject::Find(path);
+        ASSERT_NE(b, nullptr) << path;
+        const engine::Vector3 p = b->transform()->position();
+        e.harness.PressAtScreen({p.x, p.y});
+        e.harness.ReleaseAtScreen({p.x, p.y});
+        e.harness.Step(2);
+    };
+    press("Stages");
+    ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), "EditorStageSelectScene");
+    engine::GameObject* title = nullptr;
+    for (engine::ui::Text* t : engine::FindObjectsOfType<engine::ui::Text>())
+        if (t->text.rfind("Stages ", 0) == 0) title = t->gameObject();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::ui::Text>()->text, "Stages 101 to 200");
+    press(">");
+    EXPECT_EQ(title->GetComponent<engine::ui::Text>()->text, "Stages 201 to 300");
+    engine::ui::Button* stage204 = nullptr;
+    for (engine::ui::Button* b : engine::FindObjectsOfType<engine::ui::Button>())
+        if (auto* text = b->transform()->childCount() ? b->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>() : nullptr)
+            if (text->text == "204") stage204 = b;
+    ASSERT_NE(stage204, nullptr);
+    const engine::Vector3 p = stage204->transform()->position();
+    e.harness.PressAtScreen({p.x, p.y});
+    e.harness.ReleaseAtScreen({p.x, p.y});
+    e.harness.Step(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), scenes::kEditorSceneName);
+    ASSERT_NE(MapEditor::GetInstance(), nullptr);
+    EXPECT_EQ(MapEditor::GetInstance()->Model().StageNumber(), 204);
+}
