@@ -171,6 +171,8 @@ void EditImageTile::OnPointerDown(engine::PointerEventData&) {
     if (!editor || editor->IsTestStart()) return;
     editor->IsMouseDown = true;
     editor->TileMouseDown(*this);
+    // A quick click may be released within the same frame, before the frame's over notice.
+    Paint();
 }
 
 void EditImageTile::OnPointerOver(engine::PointerEventData&) { Paint(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blocks/BlockManager.h"
+#include "core/AdsManager.h"
 #include "core/PlayerData.h"
 #include "core/SoundManager.h"
 #include "frontend/DynamicScrollList.h"
@@ -134,14 +135,30 @@ void LanguagePopup::LanguageSave(engine::ui::Toggle* toggle) {
 
 // ---- stand-alone sound switches ----
 
+void ToggleManager::Start() {
+    const PlayerData* player = PlayerData::GetInstance();
+    for (size_t i = 0; i < Toggles.size() && i < 2; ++i) {
+        const ToggleInfo& info = Toggles[i];
+        if (!info._toggle) continue;
+        const bool on = !player || (i == 0 ? player->IsPlaySFX() : player->IsPlayBGM());
+        info._toggle->SetIsOnWithoutNotify(on);
+        ShowIcon(info, on);
+    }
+}
+
+void ToggleManager::ShowIcon(const ToggleInfo& info, bool on) {
+    if (info._Images.empty() || !info._toggle) return;
+    if (engine::Transform* icon = info._toggle->transform()->Find("IconToggle"))
+        if (auto* image = icon->gameObject()->GetComponent<engine::ui::Image>())
+            image->sprite = info._Images[on || info._Images.size() < 2 ? 0 : 1];
+}
+
 void ToggleManager::ToggleVlaueChange(engine::ui::Toggle* toggle) {
     for (size_t i = 0; i < Toggles.size(); ++i) {
         const ToggleInfo& info = Toggles[i];
         if (!Is(info._toggle, toggle) || info._Images.empty()) continue;
         const bool on = toggle->isOn();
-        if (engine::Transform* icon = toggle->transform()->Find("IconToggle"))
-            if (auto* image = icon->gameObject()->GetComponent<engine::ui::Image>())
-                image->sprite = info._Images[on || info._Images.size() < 2 ? 0 : 1];
+        ShowIcon(info, on);
         VolumChange(i, on);
         return;
     }
@@ -159,6 +176,20 @@ void ToggleManager::VolumChange(size_t entry, bool on) {
 }
 
 // ---- exit question ----
+
+void GameExitPopup::OnPopupSetting() {
+    PopupSetting::OnPopupSetting();
+    if (AdsManager* ads = AdsManager::GetInstance()) ads->ShowEndBanner();
+}
+
+void GameExitPopup::OffPopupSetting() {
+    PopupSetting::OffPopupSetting();
+    EndBannerExit();
+}
+
+void GameExitPopup::EndBannerExit() {
+    if (AdsManager* ads = AdsManager::GetInstance()) ads->HideEndBanner();
+}
 
 void GameExitPopup::OnClickGameExit() { engine::Application::Quit(); }
 
@@ -205,8 +236,18 @@ void GamePausePopup::ChangeToggle(engine::ui::Toggle* toggle) {
     }
 }
 
-void GamePausePopup::OnClickGoMain() { scenechange::ChangeScene(scenenames::kMainScene, 100); }
-void GamePausePopup::OnClickRePlay() { scenechange::ChangeScene(scenenames::kGameScene, 0); }
+void GamePausePopup::OnClickGoMain() {
+    if (AdsManager* ads = AdsManager::GetInstance()) {
+        ads->HideBanner();
+        ads->ShowInterstitialAds(ads->_adMobStageToMainInterstitial.get());
+    }
+    scenechange::ChangeScene(scenenames::kMainScene, 100);
+}
+
+void GamePausePopup::OnClickRePlay() {
+    if (AdsManager* ads = AdsManager::GetInstance()) ads->ShowContinueStage();
+    scenechange::ChangeScene(scenenames::kGameScene, 0);
+}
 
 // ---- cloud-save messages ----
 

@@ -57,15 +57,21 @@ struct ToggleInfo {
 class ToggleManager : public engine::Behaviour {
 public:
     std::vector<ToggleInfo> Toggles;
+    // The switches show the saved state.
+    void Start() override;
     void ToggleVlaueChange(engine::ui::Toggle* toggle);
 
 private:
+    static void ShowIcon(const ToggleInfo& info, bool on);
     void VolumChange(size_t entry, bool on);
 };
 
-// The map's back-key popup.
+// The map's back-key popup, with the medium-rectangle banner while it shows.
 class GameExitPopup : public PopupSetting {
 public:
+    void OnPopupSetting() override;
+    void OffPopupSetting() override;
+    void EndBannerExit();
     void OnClickGameExit();
     void OnClickMoreGame();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blocks/BlockManager.h"
+#include "core/Config.h"
 #include "core/PlayerData.h"
 #include "core/SoundManager.h"
 #include "frontend/CongratulationClearPopup.h"
@@ -21,9 +22,6 @@
 #include "platform/services/Application.h"
 
 namespace {
-
-constexpr const char* kMoreGameUrl = "https://pipsquall.example/games";
-constexpr const char* kPrivacyPolicyUrl = "https://pipsquall.example/privacy";
 
 // Children of the host from the last to the first, as handles: closing one may reorder the rest.
 std::vector<engine::Ptr<engine::GameObject>> ChildrenLastFirst(const engine::Transform* host) {
@@ -284,8 +282,8 @@ void PopupManager::SerchActiveMiniTutorials() {
     if (const int number = MiniTutorialOfStage(StageManager::StageNumber); number >= 0) OnClickMiniTutorial(number);
 }
 
-void PopupManager::OnClickMoreGame() { engine::Application::OpenURL(kMoreGameUrl); }
-void PopupManager::OnClickPrivacyPolicy() { engine::Application::OpenURL(kPrivacyPolicyUrl); }
+void PopupManager::OnClickMoreGame() { engine::Application::OpenURL(LinkConfig::MakerStore); }
+void PopupManager::OnClickPrivacyPolicy() { engine::Application::OpenURL(LinkConfig::PrivacyPolicy); }
 
 // ---- other operations ----
 

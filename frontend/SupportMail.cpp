@@ -2,12 +2,9 @@
 // reaches the mail program through the engine's link opener, never a shell.
 #include <string>
 
+#include "core/Config.h"
 #include "frontend/PopupManager.h"
 #include "platform/services/Application.h"
-
-namespace {
-constexpr const char* kSupportAddress = "support@pipsquall.example";
-}  // namespace
 
 std::string PopupManager::EscapeURL(std::string_view text) {
     std::string out = engine::Application::EncodeFormValue(text);
@@ -21,7 +18,7 @@ std::string PopupManager::SupportMailLink() {
     const std::string subject = EscapeURL("Pipsquall Report");
     const std::string body = EscapeURL("_____\n\nDevice Model : " + engine::Application::deviceModel() +
                                        "\n\nDevice OS : " + engine::Application::operatingSystem() + "\n\n_____");
-    return std::string("mailto:") + kSupportAddress + "?subject=" + subject + "&body=" + body;
+    return "mailto:" + LinkConfig::SupportAddress + "?subject=" + subject + "&body=" + body;
 }
 
 void PopupManager::OnClickServiceCenter() { engine::Application::OpenURL(SupportMailLink()); }

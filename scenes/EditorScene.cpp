@@ -12,6 +12,7 @@
 #include "editor/EditImageTile.h"
 #include "editor/EditorEngine.h"
 #include "editor/EditorMarkers.h"
+#include "editor/EditorStageScoreController.h"
 #include "editor/EditorToggleManager.h"
 #include "editor/EditorUI.h"
 #include "editor/MapEditor.h"
@@ -195,6 +196,26 @@ struct EditorParts {
     Transform* root = nullptr;
 };
 
+// Three star scores under the board, kept for the author while the scene lives.
+void BuildStarScores(EditorParts& p, Transform* parent) {
+    GameObject* root = ui::CreateUiObject("StarScores", parent);
+    Place(root->GetComponent<ui::RectTransform>(), 340, 736, 600, 30);
+    auto* scores = root->AddComponent<EditorStageScoreController>();
+    Label(root->transform(), "Star scores", 0, 2, 110, 26, kFont, kDimText);
+    for (int i = 0; i < EditorStageScoreController::kMembers; ++i) {
+        const float x = 120 + float(i) * 160;
+        Label(root->transform(), std::to_string(i + 1) + (i == 0 ? " star" : " stars"), x, 2, 56, 26, 14, kDimText);
+        ui::InputField* field = Field(root->transform(), x + 58, 2, 90, 26, [](const std::string&) {});
+        engine::Ptr<ui::InputField> self(field);
+        field->onEndEdit.AddListener([scores = engine::Ptr<EditorStageScoreController>(scores), self](const std::string&) {
+            if (scores) scores->ChangeScore(self.get());
+        });
+        scores->fields[size_t(i)] = field;
+        scores->SetScore(i, 0);
+    }
+    p.editor->editUseObjects.emplace_back(root);
+}
+
 // The shown screen's 81 cells and the marker layers over them, drawn in layer order.
 void BuildGrid(EditorParts& p, Transform* parent) {
     ui::Image* frame = Panel(parent, "Grid", 340, 52, 600, 620);
@@ -222,6 +243,7 @@ void BuildGrid(EditorParts& p, Transform* parent) {
                                    "again to take it away.", 340, 680, 600, 44, 14, kDimText, engine::TextAnchor::UpperLeft);
     p.editor->editUseObjects.emplace_back(frame->gameObject());
     p.editor->editUseObjects.emplace_back(hint->gameObject());
+    BuildStarScores(p, parent);
 }
 
 // The bar along the top: the stage, moving between stages, applying, saving and test play.
@@ -447,7 +469,10 @@ void BuildTools(EditorParts& p, Transform* parent, SpriteContainer& sprites) {
         if (tabletPanel) tabletPanel->SetActive(t->SelectObjectID == EID::TABLET);
         for (const auto& [b, kind] : railKinds) Tint(b.get(), rail && kind == t->railPanel.railKind ? kAccent : kButton);
         for (size_t o = 0; o < orders.size(); ++o)
-            Tint(orders[o].get(), int(o) + 1 == t->railPanel.order ? EditorRail::OrderColor(int(o) + 1) * Color(1, 1, 1, 1) : kButton);
+            // The chosen order shows in the colour its rail pieces take (white and black ones as the accent).
+            Tint(orders[o].get(), int(o) + 1 != t->railPanel.order       ? kButton
+                                  : o == 0 || o == 7                     ? kAccent
+                                                                         : EditorRail::OrderColor(int(o) + 1));
         SetField(powerField.get(), t->railPanel.power);
         if (removeButton)
             if (auto* label = removeButton->transform()->GetChild(0)->gameObject()->GetComponent<ui::Text>())

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "scenes/FrontLook.h"
+#include "scenes/InfoPopups.h"
 #include "scenes/MapScene.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
@@ -108,6 +109,7 @@ void AddMapHost(engine::ui::Canvas& mapCanvas) {
     (void)mapCanvas;
     PopupManager* host = AddPopupHost("Pop_GameExit");
     AddMapMenuButton();
+    AddMapInfoButtons(host);
     AddMapRewards();
     BuildTitle(host);
 }

@@ -6,6 +6,7 @@
 #include "scenes/EffectTemplates.h"
 #include "scenes/FrontPopups.h"
 #include "scenes/GameScene.h"
+#include "scenes/InfoPopups.h"
 #include "scenes/LoadScene.h"
 #include "scenes/MapScene.h"
 #include "scenes/MenuPopups.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterPopupTemplates();
     RegisterPopupShowcases();
     RegisterMenuPopups();
+    RegisterInfoPopups();
     RegisterRewardShowcases();
     RegisterTutorialScenes();
     RegisterEditorScene();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "platform/audio/NullAudioBackend.h"
@@ -18,6 +19,33 @@
 #include "platform/sdl/SdlTextBackend.h"
 
 namespace engine {
+
+namespace {
+
+// Whether the renderer is OpenGL drawn by the processor (Mesa's llvmpipe, softpipe or swrast: there is no
+// graphics device). Such a GL draws each frame on the processor and then draws it once more to present it.
+bool OnProcessorGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    for (std::string_view soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
+// SDL's own software renderer, presenting straight into the window rather than through a GL texture.
+SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
 
 bool SdlContext::StartLibraries() {
     img_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
@@ -54,8 +82,20 @@ std::unique_ptr<SdlContext> SdlContext::CreateWindowed(const SdlWindowOptions& o
         return nullptr;
     }
     SDL_SetWindowMinimumSize(c->window_, 180, 320);
-    c->renderer_ = SDL_CreateRenderer(c->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!c->renderer_) c->renderer_ = SDL_CreateRenderer(c->window_, -1, SDL_RENDERER_SOFTWARE);
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool chosen = asked && *asked;  // by the option or by SDL_RENDER_DRIVER
+    if (chosen && std::string_view(asked) == "software") {
+        c->renderer_ = SoftwareRenderer(c->window_);
+    } else {
+        c->renderer_ = SDL_CreateRenderer(c->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // Without a graphics device the software renderer draws a frame once, and keeps stretched pictures.
+        if (c->renderer_ && !chosen && OnProcessorGl(c->renderer_)) {
+            SDL_DestroyRenderer(c->renderer_);
+            c->renderer_ = nullptr;
+            Debug::Log("no graphics device: drawing with the software renderer");
+        }
+    }
+    if (!c->renderer_) c->renderer_ = SoftwareRenderer(c->window_);
     if (!c->renderer_) {
         Debug::LogError("no renderer for the window: ", SDL_GetError());
         return nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/DataContainer.h"
 #include "core/StageMapData.h"
 #include "editor/EditImageTile.h"
+#include "editor/EditorStageScoreController.h"
 #include "editor/EditorToggleManager.h"
 #include "editor/EditorUI.h"
 #include "editor/MapEditor.h"
@@ -23,6 +25,7 @@
 #include "platform/core/Scene.h"
 #include "platform/testing/Harness.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/EditorScene.h"
@@ -475,4 +478,35 @@ TEST(EditorSceneTest, TheMapsEditorButtonOpensTheEditorOnTheStageTheMapOffers) {
     ASSERT_NE(MapEditor::GetInstance(), nullptr);
     EXPECT_EQ(MapEditor::GetInstance()->Model().StageNumber(), 4);
     StageManager::StageNumber = 0;
+}
+
+// The star scores take what the author types into each field; an empty or broken entry keeps the score.
+TEST(EditorSceneTest, StarScoresKeepWhatIsTypedIntoTheirFields) {
+    Editor e(Plain());
+    auto* scores = engine::FindObjectOfType<EditorStageScoreController>();
+    ASSERT_NE(scores, nullptr);
+    auto type = [&](int member, const std::string& text) {
+        engine::ui::InputField* field = scores->fields[size_t(member)].get();
+        const engine::Vector3 p = field->transform()->position();
+        e.harness.PressAtScreen({p.x, p.y});
+        e.harness.ReleaseAtScreen({p.x, p.y});
+        ASSERT_TRUE(field->isFocused()) << "star score " << member + 1;
+        for (size_t i = field->text().size(); i > 0; --i) {
+            e.harness.KeyDown(engine::KeyCode::Backspace);
+            e.harness.KeyUp(engine::KeyCode::Backspace);
+        }
+        if (!text.empty()) e.harness.TypeText(text);
+        e.harness.KeyDown(engine::KeyCode::Return);
+        e.harness.KeyUp(engine::KeyCode::Return);
+        e.harness.Step();
+    };
+    type(0, "1500");
+    type(2, "9000");
+    EXPECT_EQ(scores->GetScores(), (std::array<int, 3>{1500, 0, 9000}));
+    type(2, "");
+    EXPECT_EQ(scores->GetScores()[2], 9000);
+    scores->SetScore(1, 4200);
+    scores->SetScore(3, 1);  // not a member: nothing
+    EXPECT_EQ(scores->fields[1]->text(), "4200");
+    EXPECT_EQ(scores->GetScores(), (std::array<int, 3>{1500, 4200, 9000}));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "blocks/BlockManager.h"
+#include "core/AdsManager.h"
 #include "core/PlayerData.h"
 #include "core/SoundManager.h"
 #include "frontend/LanguageSetting.h"
@@ -169,6 +170,50 @@ TEST(MenuPopupsTest, ThePauseGivesTheBoardBackAsItFoundIt) {
     PressBackKey(w.harness);
     EXPECT_EQ(PopupManager::Find()->PopupCount(), 0);
     EXPECT_TRUE(blocks->IsSwapAble);
+}
+
+// The kept services' advert controller, offline so that it loads nothing more.
+struct Adverts {
+    Adverts() {
+        engine::Application::SetOffline(true);
+        ads = AdsManager::GetInstance();
+    }
+    ~Adverts() { engine::Application::SetOffline(false); }
+    AdsManager* ads = nullptr;
+};
+
+TEST(MenuPopupsTest, TheExitQuestionShowsItsBannerWhileItIsOpen) {
+    Map w;
+    Adverts a;
+    ASSERT_NE(a.ads, nullptr);
+    PressBackKey(w.harness);
+    ASSERT_NE(Top<GameExitPopup>(), nullptr);
+    EXPECT_TRUE(a.ads->isEndBannerWanted());
+    PressBackKey(w.harness);
+    EXPECT_EQ(w.host()->PopupCount(), 0);
+    EXPECT_FALSE(a.ads->isEndBannerWanted()) << "the banner outlived the question";
+}
+
+TEST(MenuPopupsTest, LeavingThePausedStageTakesItsAdverts) {
+    for (const char* way : {"Panel/Map", "Panel/Replay"}) {
+        SCOPED_TRACE(way);
+        StageManager::StageNumber = 1;
+        maptest::MapWorld w("", 0, "GameScene");
+        Adverts a;
+        ASSERT_NE(a.ads, nullptr);
+        BlockManager* blocks = BlockManager::GetInstance();
+        ASSERT_TRUE(w.harness.RunUntil([blocks] { return blocks->IsSwapAble; }, 600));
+        w.harness.Step(kSettle);
+        a.ads->ShowBanner();  // the top banner a stage shows when it is online
+        PressBackKey(w.harness);
+        GamePausePopup* pause = Top<GamePausePopup>();
+        ASSERT_NE(pause, nullptr);
+        const int continues = a.ads->ContinueCount;
+        Press(pause, way);
+        const bool toMap = std::string_view(way) == "Panel/Map";
+        EXPECT_EQ(a.ads->isBannerWanted(), !toMap);
+        EXPECT_EQ(a.ads->ContinueCount, toMap ? continues : continues + 1);
+    }
 }
 
 // Closing the booster's popup when none is open (a booster chosen without it) must not bring up the pause.

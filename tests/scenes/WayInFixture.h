@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/DynamicScrollList_Mossling.h"
+#include "frontend/InfoPopups.h"
 #include "frontend/LoadingImageManager.h"
 #include "frontend/PopupLoadingTutorial.h"
 #include "frontend/PopupManager.h"
@@ -31,6 +32,14 @@ inline engine::ads::AdSettings QuickAdverts() {
     return quick;
 }
 
+// The host's top popup when it carries P.
+template <class P>
+P* TopPopup() {
+    PopupManager* host = PopupManager::Find();
+    engine::GameObject* top = host ? host->TopPopup() : nullptr;
+    return top ? top->GetComponent<P>() : nullptr;
+}
+
 struct ColdStart {
     explicit ColdStart(const char* systemLanguage = "English", engine::ads::AdSettings adverts = QuickAdverts()) {
         engine::PlayerPrefs::DeleteAll();
@@ -50,11 +59,23 @@ struct ColdStart {
     void Start() { harness.LoadScene(scenes::kFirstScene); }
 
     static bool On(const char* scene) { return engine::SceneManager::GetActiveSceneName() == scene; }
-    bool RunToMap() {
-        return harness.RunUntil([] { return On("MainScene"); }, 400) && (harness.Step(2), true);
+    // On the map, a first start's terms form is answered as the player does, unless the test looks at it.
+    bool RunToMap(bool answerTerms = true) {
+        if (!harness.RunUntil([] { return On("MainScene"); }, 400)) return false;
+        harness.Step(2);
+        if (answerTerms)
+            if (auto* terms = TopPopup<PrivacyPolicyPopup>()) Accept(*terms);
+        return true;
+    }
+    // Ticks every box of a consent form and presses its accept button.
+    void Accept(PrivacyPolicyPopup& consent) {
+        for (const auto& box : consent._toggleList) Tap(box.get());
+        Tap(consent.transform()->Find("Panel/Accept"));
+        harness.Step();
     }
     // Presses and releases the pointer at the middle of a UI element, as the player's finger does.
     void Tap(const engine::Component* element) {
+        if (!element) return;
         const auto corners = engine::ui::RectOf(element)->GetWorldCorners();
         const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
         harness.PressAtScreen(middle);
@@ -71,14 +92,6 @@ inline StageButton* MapButton(int stage) {
         for (const auto& b : row->buttonList)
             if (b && b->gameObject()->activeInHierarchy() && b->_getStageNum() == stage) return b.get();
     return nullptr;
-}
-
-// The host's top popup when it carries P.
-template <class P>
-P* TopPopup() {
-    PopupManager* host = PopupManager::Find();
-    engine::GameObject* top = host ? host->TopPopup() : nullptr;
-    return top ? top->GetComponent<P>() : nullptr;
 }
 
 inline PopupLoadingTutorial* TipScreen() { return TopPopup<PopupLoadingTutorial>(); }

@@ -9,6 +9,7 @@
 #include "core/DataContainer.h"
 #include "core/PlayerData.h"
 #include "frontend/DynamicScrollList_Mossling.h"
+#include "frontend/InfoPopups.h"
 #include "frontend/IntroController.h"
 #include "frontend/LoadManager.h"
 #include "frontend/PopupLoadingTutorial.h"
@@ -120,20 +121,49 @@ TEST(WayInTest, AFirstStartSettlesTheLanguageFromTheSystem) {
     EXPECT_EQ(TitleState(), "Shown");
 }
 
-// Korean without accepted terms: the terms popup's way, language 9 stored, and the title waits for the
-// terms before it plays its first opening.
+// Korean without accepted terms: the Korean form, language 9 stored, and the title waits for the terms
+// before it plays its first opening. A player who chose Korean in the game on a system of another
+// language gets the same form, and accepting it lets the title go on too.
 TEST(WayInTest, KoreanWaitsForTheTermsBeforeTheTitleOpens) {
-    engine::LogCapture quiet;  // the terms popup belongs to a later build
-    ColdStart run("Korean");
-    run.Start();
-    ASSERT_TRUE(run.RunToMap());
-    EXPECT_EQ(PlayerData::GetInstance()->NumLanguage(), 9);
-    EXPECT_TRUE(Title()->_isFirst);
-    run.harness.Step(30);
-    EXPECT_EQ(TitleState(), "Wait");
-    PlayerData::GetInstance()->SetIsTermsOfUse_KR(true);  // what the terms popup's accept button stores
-    run.harness.Step(40);
-    EXPECT_EQ(TitleState(), "Shown");
+    for (const char* system : {"Korean", "English"}) {
+        SCOPED_TRACE(system);
+        ColdStart run(system);
+        if (std::string_view(system) != "Korean") engine::PlayerPrefs::SetInt("Language", 9);  // chosen in an earlier run
+        run.Start();
+        ASSERT_TRUE(run.RunToMap(false));
+        EXPECT_EQ(PlayerData::GetInstance()->NumLanguage(), 9);
+        EXPECT_TRUE(Title()->_isFirst);
+        run.harness.Step(30);
+        EXPECT_EQ(TitleState(), "Wait");
+        auto* consent = wayin::TopPopup<PrivacyPolicyPopup>();
+        ASSERT_NE(consent, nullptr) << "no consent form over the title";
+        EXPECT_EQ(consent->_form, EConsentForm::KR);
+        run.Accept(*consent);
+        EXPECT_TRUE(PlayerData::GetInstance()->IsTermsOfUse_KR());
+        EXPECT_FALSE(PlayerData::GetInstance()->IsTermsOfUse_EU());
+        run.harness.Step(40);
+        EXPECT_EQ(TitleState(), "Shown");
+    }
+}
+
+// Every other first start asks for the terms of its form over the title.
+TEST(WayInTest, AFirstStartAsksForTheTermsOnce) {
+    {
+        ColdStart run("German");
+        run.Start();
+        ASSERT_TRUE(run.RunToMap(false));
+        auto* consent = wayin::TopPopup<PrivacyPolicyPopup>();
+        ASSERT_NE(consent, nullptr) << "no consent form on a first start";
+        EXPECT_EQ(consent->_form, EConsentForm::EU);
+        run.Accept(*consent);
+        EXPECT_TRUE(PlayerData::GetInstance()->IsTermsOfUse_EU());
+        EXPECT_EQ(PopupManager::Find()->PopupCount(), 0);
+    }
+    ColdStart again("German");
+    engine::PlayerPrefs::SetInt("IsTermsOfUse_EU", 1);  // accepted in an earlier run
+    again.Start();
+    ASSERT_TRUE(again.RunToMap(false));
+    EXPECT_EQ(wayin::TopPopup<PrivacyPolicyPopup>(), nullptr) << "asked again after an answer";
 }
 
 // The whole way in and out, headless: start-up, the title, the map, a stage button, the tip screen, the

@@ -15,6 +15,7 @@ import blocks  # noqa: E402
 import board  # noqa: E402
 import effects  # noqa: E402
 import frontend  # noqa: E402
+import info  # noqa: E402
 import menus  # noqa: E402
 import missions  # noqa: E402
 import obstacles  # noqa: E402
@@ -34,6 +35,7 @@ def collect():
     sprites += frontend.sprites()
     sprites += rewards.sprites()
     sprites += menus.sprites()
+    sprites += info.sprites()
     sprites += tutorial.sprites()
     sprites += popups.sprites()
     names = set()
