@@ -5,6 +5,7 @@
 
 #include "blocks/BlockManager.h"
 #include "core/AdsManager.h"
+#include "core/Config.h"
 #include "core/PlayerData.h"
 #include "core/ShiningItem.h"
 #include "frontend/PopupManager.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kRandomTip = 0;  // the tip screen picks a picture into a stage
 
-constexpr const char* kStoreUrl = "https://pipsquall.example/games";
 
 void AddToBooster(PlayerData& player, EUseItem item, int amount) {
     switch (item) {
@@ -154,7 +154,7 @@ void MissionClearPopup::OnClickStarChest() {
     if (PopupManager* host = Host()) host->OnClickStarChest();
 }
 
-void MissionClearPopup::OnClickDev() { engine::Application::OpenURL(kStoreUrl); }
+void MissionClearPopup::OnClickDev() { engine::Application::OpenURL(LinkConfig::MakerStore); }
 
 bool MissionClearPopup::RatingDue() const {
     const PlayerData* player = PlayerData::GetInstance();

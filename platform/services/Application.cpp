@@ -4,6 +4,7 @@
 #include <sys/utsname.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -207,6 +208,11 @@ bool Application::isPaused() { return state().paused; }
 
 void Application::SetHeadless(bool headless) { state().headless = headless; }
 bool Application::isHeadless() { return state().headless; }
+namespace {
+std::atomic<bool> opensLinksSetting{true};  // of the process, so Reset leaves it as it was set
+}  // namespace
+void Application::SetOpensLinks(bool opens) { opensLinksSetting = opens; }
+bool Application::opensLinks() { return opensLinksSetting; }
 
 std::optional<std::vector<std::string>> Application::OpenUrlCommand(std::string_view url) {
     if (!startsWithScheme(url)) return std::nullopt;
@@ -221,8 +227,8 @@ bool Application::OpenURL(std::string_view url) {
         Debug::LogWarning("OpenURL: refused an address that does not start with a scheme or holds control characters");
         return false;
     }
-    if (isHeadless()) {
-        Debug::Log("OpenURL (headless, not opened): ", url);
+    if (isHeadless() || !opensLinks()) {
+        Debug::Log("OpenURL (not opened here): ", url);
         return true;
     }
     std::vector<char*> argv;

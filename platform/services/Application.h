@@ -82,6 +82,9 @@ public:
     // Headless runs only log the links they would open.
     static void SetHeadless(bool headless);
     static bool isHeadless();
+    // Off: links are only logged, as in a headless run (tests, which have a desktop but no player).
+    static void SetOpensLinks(bool opens);
+    static bool opensLinks();
     // Opens a link with xdg-open, the address passed as one argument and never through a shell.
     // False (with a log line) for a refused address or a failed launch.
     static bool OpenURL(std::string_view url);

@@ -6,12 +6,17 @@
 
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
+#include "platform/services/Application.h"
 
 namespace {
 
-// Every test starts from one random state, whichever tests ran before it in the process.
+// Every test starts from one random state, whichever tests ran before it in the process; a link a test
+// presses is logged, never handed to the desktop's opener.
 class FreshRandomState : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { engine::Random::InitState(0); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        engine::Random::InitState(0);
+        engine::Application::SetOpensLinks(false);
+    }
 };
 
 }  // namespace
