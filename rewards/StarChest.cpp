@@ -40,6 +40,7 @@ PopupManager* HostAbove(engine::GameObject* object) {
 }  // namespace
 
 int starchest::Offers(const PlayerData& player) { return std::max(0, player.LoadGameInt(kOfferKey, 0)); }
+int starchest::Stars(const PlayerData& player) { return std::max(0, player.LoadGameInt(kStarKey, 0)); }
 
 // ---- the gauge ----
 
@@ -49,6 +50,11 @@ void StarChestStatus::Awake() {
         PlusMyStar(num ? *num : 0);
     });
     RegisterOperation("UnLockPop", [this] { UnLockPop(); });
+}
+
+void StarChestStatus::Start() {
+    const PlayerData* player = PlayerData::GetInstance();
+    StarGaugeSetting(player ? starchest::Stars(*player) : _myStar, _needStar);
 }
 
 float StarChestStatus::Fill(int myStar, int needStar) {
@@ -62,6 +68,7 @@ void StarChestStatus::StarGaugeSetting(int MyStar, int NeedStar) {
     if (StarGauge) StarGauge->SetFillAmount(Fill(MyStar, NeedStar));
     _myStar = MyStar;
     _needStar = NeedStar;
+    if (PlayerData* player = PlayerData::GetInstance()) player->SaveGameInt(starchest::kStarKey, std::max(0, MyStar));
 }
 
 void StarChestStatus::UnLockTouch() {
@@ -77,8 +84,10 @@ void StarChestStatus::PlusMyStar(int num) {
 
 void StarChestStatus::UnLockPop() {
     Trigger(gameObject(), "StarChestOff");
-    // The offer is stored before the chest shows, so a quit now keeps it for the next opening.
+    // The offer is stored before the chest shows, so a quit now keeps it for the next opening; the stars it
+    // took leave the gauge with it, or every later clear would offer another chest.
     if (PlayerData* player = PlayerData::GetInstance()) player->SaveGameInt(starchest::kOfferKey, starchest::Offers(*player) + 1);
+    if (_needStar > 0 && _myStar >= _needStar) StarGaugeSetting(_myStar - _needStar, _needStar);
     UnLockTouch();
     if (PopupManager* host = HostAbove(_parentPopup.get())) host->OnClickStarChest();
 }

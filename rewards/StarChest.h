@@ -22,6 +22,9 @@ namespace starchest {
 // The saved count of chests offered and not yet opened.
 constexpr const char* kOfferKey = "StarChestOffers";
 int Offers(const PlayerData& player);
+// The saved stars in the gauge: they carry from one won stage to the next until a chest spends them.
+constexpr const char* kStarKey = "StarChestStars";
+int Stars(const PlayerData& player);
 }  // namespace starchest
 
 class StarChestStatus : public engine::Behaviour {
@@ -33,6 +36,7 @@ public:
     int _myStar = 0, _needStar = 4;
 
     void Awake() override;
+    void Start() override;
     void StarGaugeSetting(int MyStar, int NeedStar);
     void PlusMyStar(int num);
     void UnLockPop();

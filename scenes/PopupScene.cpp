@@ -17,6 +17,9 @@
 #include "frontend/StagePopupsHost.h"
 #include "core/PlayerData.h"
 #include "match/StageManager.h"
+#include "scenes/ResultStarGauge.h"
+#include "scenes/RewardShop.h"
+#include "rewards/RewardAdsButton.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "scenes/GameScene.h"
@@ -204,10 +207,15 @@ engine::AnimatorState StarState(int stars) {
         if (lit) tracks.push_back(Track::Scale(path, {{at, {2.2f, 2.2f, 1}}, {at + 0.25f, {1, 1, 1}}}));
     }
     const float length = 0.25f + 0.35f * float(stars);
+    // Each lit star flies into the star gauge once it has landed; the last one carries 1.
+    std::vector<engine::AnimationEvent> events{{0.1f, "PlaySFX"}};
+    for (int i = 0; i < stars; ++i)
+        events.push_back({0.15f + 0.35f * float(i) + 0.25f, "PlusMyStar", engine::MessageArg(stars - i)});
+    events.push_back({length, "EndStartAnimation"});
     return {.name = "Star" + std::to_string(stars),
             .length = length,
             .tracks = std::move(tracks),
-            .events = {{0.1f, "PlaySFX"}, {length, "EndStartAnimation"}},
+            .events = std::move(events),
             .hooks = {engine::Hook<StageClearAnimEnd>()}};
 }
 
@@ -357,7 +365,7 @@ void BuildCeremonyWave(GameObject& root) {
 
 void BuildMissionClear(GameObject& root) {
     auto* popup = root.AddComponent<MissionClearPopup>();
-    Frame f = MakeFrame(root, {620, 860}, "Popup_StageClear", "Popup_Result");
+    Frame f = MakeFrame(root, {620, 940}, "Popup_StageClear", "Popup_Result");
     Label(f.panel, "StageLabel", "Popup_Stage", 32, {300, 50}, {-120, 300}, kSoftInk);
     popup->StageText = Label(f.panel, "Stage", "", 44, {200, 60}, {90, 300});
     // The star row: an empty star under each lit one.
@@ -399,9 +407,10 @@ void BuildMissionClear(GameObject& root) {
                                 engine::Sprites::Get(kBoosterSprites[1]), engine::Sprites::Get(kBoosterSprites[2]),
                                 engine::Sprites::Get(kBoosterSprites[3]), engine::Sprites::Get(kCoin)};
     popup->Persent = {0, 25, 25, 20, 10, 20};
+    BuildResultStarGauge(f.panel, {0, -275}, root, *stars);
     // The buttons.
     GameObject* buttons = engine::ui::CreateUiObject("Buttons", f.panel);
-    buttons->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, -340});
+    buttons->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, -385});
     engine::Ptr<MissionClearPopup> p(popup);
     TermButton(buttons->transform(), "Map", "Popup_Map", {170, 90}, {-195, 0}, kCalm, popup, [p] { if (p) p->OnClickGoMain(); });
     TermButton(buttons->transform(), "Replay", "Popup_Replay", {170, 90}, {0, 0}, kHeader, popup, [p] { if (p) p->OnClickRePlay(); });
@@ -473,9 +482,15 @@ UserGold* GoldStrip(Transform* panel, Vector2 panelSize) {
     return gold;
 }
 
+// The watch-an-advert button of the in-stage popups; its gold lands with the in-stage purchase animation.
+engine::Ptr<GameObject> StageAdsButton(Transform* parent, Vector2 at) {
+    constexpr int kPlayBuyAnim = 2;
+    return engine::Ptr<GameObject>(BuildRewardAdsButton(parent, at, ERewardType::PLAY, kPlayBuyAnim)->gameObject());
+}
+
 void BuildBuyToRemainMove(GameObject& root) {
     auto* popup = root.AddComponent<BuyToRemainMovePopup>();
-    const Vector2 size{620, 720};
+    const Vector2 size{620, 800};
     Frame f = MakeFrame(root, size, "Popup_OutOfMoves", "Popup_Continue");
     Label(f.panel, "Offer", "Popup_ContinueOffer", 34, {560, 90}, {0, 190}, kSoftInk);
     // What this continue adds: the moves, then a rhombus block, then a colour bomb.
@@ -490,7 +505,8 @@ void BuildBuyToRemainMove(GameObject& root) {
     popup->_payGold = Label(f.panel, "Price", "", 48, {200, 70}, {40, -110}, kInk);
     engine::Ptr<BuyToRemainMovePopup> p(popup);
     TermButton(f.panel, "Continue", "Popup_Continue", {300, 100}, {0, -200}, kGo, popup, [p] { if (p) p->OnClickContinueStage(); });
-    TermButton(f.panel, "Shop", "Popup_Shop", {200, 70}, {0, -300}, kHeader, popup, [p] { if (p) p->OnClickShopButton(); });
+    TermButton(f.panel, "Shop", "Popup_Shop", {200, 80}, {-165, -320}, kHeader, popup, [p] { if (p) p->OnClickShopButton(); });
+    popup->rewardAdsButton = StageAdsButton(f.panel, {120, -320});
     CloseButton(f.panel, size, popup);
     popup->Gold = engine::Ptr<GoldLabel>(GoldStrip(f.panel, size));
 }
@@ -505,7 +521,7 @@ void AddBoosterTexts(Transform* panel, BoosterView& v) {
 
 void BuildItemBuy(GameObject& root) {
     auto* popup = root.AddComponent<BuyItemPopup>();
-    const Vector2 size{600, 720};
+    const Vector2 size{600, 840};
     Frame f = MakeFrame(root, size, "Popup_BuyBoosters", "Popup_Window");
     for (int i = 0; i < 4; ++i) {
         Image* shadow = Picture(f.panel, "Shadow" + std::to_string(i), "Fx_Glow", {230, 230}, {0, 150}, Color(1, 0.9f, 0.5f, 0.9f));
@@ -519,7 +535,8 @@ void BuildItemBuy(GameObject& root) {
     Picture(f.panel, "Coin", kCoin, {64, 64}, {-60, -150});
     popup->_itemPayGold = Label(f.panel, "Price", "", 44, {180, 64}, {40, -150});
     engine::Ptr<BuyItemPopup> p(popup);
-    TermButton(f.panel, "Buy", "Popup_Buy", {280, 96}, {0, -260}, kGo, popup, [p] { if (p) p->BuyItem(); });
+    TermButton(f.panel, "Buy", "Popup_Buy", {280, 96}, {0, -250}, kGo, popup, [p] { if (p) p->BuyItem(); });
+    popup->rewardAdsButton = StageAdsButton(f.panel, {0, -360});
     CloseButton(f.panel, size, popup);
     popup->Gold = engine::Ptr<GoldLabel>(GoldStrip(f.panel, size));
 }
@@ -545,7 +562,10 @@ void BuildItemUse(GameObject& root) {
     popup->view._itemName = name->gameObject()->AddComponent<engine::Localize>();
     Text* info = Label(edge->transform(), "BoosterInfo", "", 28, {400, 110}, {70, 0}, kSoftInk);
     popup->view._itemInfomation = info->gameObject()->AddComponent<engine::Localize>();
-    Label(edge->transform(), "Hint", "Popup_UseBooster", 28, {600, 50}, {0, -110}, kHeader);
+    Label(edge->transform(), "Hint", "Popup_UseBooster", 28, {320, 50}, {-140, -100}, kHeader);
+    // Smaller here: the popup stands over the board and keeps to its strip.
+    popup->rewardAdsButton = StageAdsButton(edge->transform(), {170, -100});
+    popup->rewardAdsButton->transform()->SetLocalScale({0.8f, 0.8f, 1});
     CloseButton(edge->transform(), {640, 300}, popup);
     root.AddComponent<engine::Animator>()->SetController("Popup_Window");
 }

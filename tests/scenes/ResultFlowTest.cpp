@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "blocks/BlockManager.h"
@@ -19,7 +22,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
+#include "platform/services/Advertising.h"
+#include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "rewards/StarChest.h"
 #include "scenes/PopupScene.h"
 #include "scenes/RewardTemplates.h"
 #include "scenes/WayInFixture.h"
@@ -146,15 +152,18 @@ TEST(ResultFlowTest, AStageWonByDragsEndsInTheResultItsSavedProgressAndTheMap) {
 
 namespace {
 
-// A stage whose mission cannot be done (no purple ever falls), one move, and refills from the top row.
-StageMapData Hopeless() {
+// A small stage that refills from the top row with four colours, and its one mission of plain blocks.
+StageMapData SmallStage(int count, EColor colour, int moves) {
     StageMapData d = boardtest::StageDrawing({"SSSSS", ".....", ".....", ".....", "....."})
                          .Spawn(boardtest::PlainSpawn({EColor::RED, EColor::GREEN, EColor::BLUE, EColor::YELLOW}))
-                         .Missions({stagedata::PackKind(50, EID::NORMAL, EColor::PURPLE)})
+                         .Missions({stagedata::PackKind(count, EID::NORMAL, colour)})
                          .Build(20);
-    d.moveCount = 1;
+    d.moveCount = moves;
     return d;
 }
+
+// A mission that cannot be done (no purple ever falls) in one move.
+StageMapData Hopeless() { return SmallStage(50, EColor::PURPLE, 1); }
 
 // The stage scene makes the run-long popup list from the templates registered by then.
 struct PopupTemplates {
@@ -247,4 +256,98 @@ TEST(ResultFlowTest, ALostStageGoesThroughTheContinueOffersToTheFailPopup) {
     s.w.Step(30);
     EXPECT_EQ(PopupManager::Find()->PopupCount(), 1) << "the offer went, the fail popup alone shows";
     EXPECT_EQ(s.player->Gold(), 100);
+}
+
+namespace {
+
+// Three red blocks to clear in plenty of moves: the hint's moves win it.
+StageMapData EasyWin() { return SmallStage(3, EColor::RED, 20); }
+
+struct SavedStage {
+    explicit SavedStage(int chestStars, const StageMapData& stage) {
+        engine::PlayerPrefs::DeleteAll();
+        engine::ads::AdService::Reset();
+        engine::ads::AdSettings fast;
+        fast.latency = 0;
+        fast.videoSeconds = 0.2f;
+        engine::ads::AdService::SetSettings(fast);
+        engine::GameObject* kept = engine::GameObject::Create("Saved");
+        player = kept->AddComponent<PlayerData>();
+        ads = kept->AddComponent<AdsManager>();
+        player->LoadData();
+        player->SaveGameInt(starchest::kStarKey, chestStars);
+        ads->InitAds();
+        engine::Random::InitState(11);
+        w.Play(stage);
+        w.Step();
+    }
+    ~SavedStage() { engine::ads::AdService::Reset(); }
+    PopupTemplates templates;
+    boardtest::BoardWorld w;
+    PlayerData* player = nullptr;
+    AdsManager* ads = nullptr;
+};
+
+}  // namespace
+
+// A win that fills the star gauge offers the star chest once: the stars it took leave the gauge (the rest
+// stays saved), the offer is stored, and the result waits beneath the chest without offering another.
+TEST(ResultFlowTest, AWinThatFillsTheStarGaugeOffersTheChestOnce) {
+    constexpr int kNeed = 10;
+    SavedStage s(kNeed - 1, EasyWin());
+    std::set<const StarChestPopup*> offered;
+    auto watch = [&] {
+        for (const StarChestPopup* chest : engine::FindObjectsOfType<StarChestPopup>()) offered.insert(chest);
+        return !offered.empty();
+    };
+    ASSERT_TRUE(PlayUntil(s.w.harness, [&] { return TopPopup<MissionClearPopup>() != nullptr; }, 6000));
+    const int stars = StageManager::GetInstance()->ResultStars();
+    ASSERT_GE(stars, 1);
+    ASSERT_TRUE(s.w.harness.RunUntil(watch, 600)) << "no chest offered";
+    for (int frame = 0; frame < 240; ++frame) {
+        s.w.Step();
+        watch();
+    }
+    EXPECT_EQ(offered.size(), 1u);
+    EXPECT_EQ(PopupManager::Find()->TopPopup()->GetComponent<StarChestPopup>(), *offered.begin());
+    EXPECT_EQ(starchest::Offers(*s.player), 1);
+    const StarChestStatus* gauge = engine::FindObjectsOfType<StarChestStatus>().front();
+    EXPECT_EQ(gauge->StarText->text, std::to_string(stars - 1) + " / " + std::to_string(kNeed));
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(starchest::kStarKey), stars - 1);
+}
+
+// A win that leaves the gauge short offers no chest, frees the result and keeps the stars for the next.
+TEST(ResultFlowTest, AWinThatLeavesTheGaugeShortOffersNoChest) {
+    SavedStage s(0, EasyWin());
+    ASSERT_TRUE(PlayUntil(s.w.harness, [&] { return TopPopup<MissionClearPopup>() != nullptr; }, 6000));
+    s.w.Step(240);
+    EXPECT_TRUE(engine::FindObjectsOfType<StarChestPopup>().empty());
+    EXPECT_EQ(starchest::Offers(*s.player), 0);
+    EXPECT_FALSE(PopupManager::Find()->IsStageClear()) << "the touch lock is freed";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(starchest::kStarKey), StageManager::GetInstance()->ResultStars());
+}
+
+// The advert button on the continue offer: a watched video pays its gold once, and the button is gone.
+TEST(ResultFlowTest, TheContinueOffersAdvertButtonPaysOnce) {
+    SavedStage s(0, Hopeless());
+    ASSERT_TRUE(s.w.harness.RunUntil([&] { return s.ads->IsRewardVideoLoaded(); }, 600));
+    BuyToRemainMovePopup* offer = nullptr;
+    ASSERT_TRUE(PlayUntil(s.w.harness, [&] { return (offer = TopPopup<BuyToRemainMovePopup>()) != nullptr; }, 3000));
+    s.w.Step(30);
+    engine::Transform* button = offer->transform()->Find("Panel/RewardAds");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+    const int gold = s.player->Gold();
+    Tap(s.w.harness, button);
+    for (int i = 0; i < 3000 && s.player->Gold() == gold; ++i) {
+        s.w.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(s.player->Gold(), gold + 100);
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    Tap(s.w.harness, button);
+    s.w.Step(60);
+    EXPECT_EQ(s.player->Gold(), gold + 100);
+    EXPECT_TRUE(PopupManager::Find()->IsOpen("Popup_BuyToRemainMove")) << "the offer stays open";
 }
