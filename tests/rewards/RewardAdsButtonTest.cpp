@@ -16,35 +16,18 @@
 #include "rewards/GetCoinPopup.h"
 #include "rewards/RewardAdsButton.h"
 #include "scenes/RewardTemplates.h"
+#include "support/RewardWorld.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::ads::AdService;
 
-struct AdsWorld : popuptest::Host {
-    PlayerData* player = nullptr;
-    AdsManager* ads = nullptr;
-
-    explicit AdsWorld(float fill = 1) {
-        AdService::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        scenes::RegisterRewardTemplates();
-        list->GetCoin = "GetCoin";
+struct AdsWorld : RewardWorld {
+    explicit AdsWorld(float fill = 1) : RewardWorld(FastAds(0.2f, fill)) {
         list->Pop_RewardExcption = "Pop_RewardExcption";
-        engine::ads::AdSettings fast;
-        fast.latency = 0;
-        fast.videoSeconds = 0.2f;
-        fast.fill = fill;
-        AdService::SetSettings(fast);
-        GameObject* kept = GameObject::Create("Don'tDestroy");
-        player = kept->AddComponent<PlayerData>();
-        ads = kept->AddComponent<AdsManager>();
-        harness.Step();
-        player->LoadData();
         ads->InitAds();
     }
-    ~AdsWorld() { AdService::Reset(); }
     RewardAdsButton* Button(int animType = 0) {
         auto* button = GameObject::Create("RewardAds", host->transform()->parent())->AddComponent<RewardAdsButton>();
         button->RewardAnimType = animType;

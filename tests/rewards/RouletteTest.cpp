@@ -20,6 +20,7 @@
 #include "rewards/RoulettePopup.h"
 #include "rewards/RouletteStatus.h"
 #include "scenes/RewardTemplates.h"
+#include "support/RewardWorld.h"
 
 namespace {
 
@@ -27,33 +28,15 @@ using engine::GameObject;
 using engine::ads::AdService;
 using namespace std::chrono;
 
-struct RouletteWorld : popuptest::Host {
-    PlayerData* player = nullptr;
-    AdsManager* ads = nullptr;
-
-    explicit RouletteWorld(bool withAds = false) {
-        AdService::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        scenes::RegisterRewardTemplates();
+struct RouletteWorld : RewardWorld {
+    explicit RouletteWorld(bool withAds = false)
+        : RewardWorld(withAds ? std::optional(FastAds(0.2f)) : std::nullopt) {
         list->Popup_Roulette = "Popup_Roulette";
-        list->GetCoin = "GetCoin";
-        GameObject* kept = GameObject::Create("Don'tDestroy");
-        player = kept->AddComponent<PlayerData>();
-        if (withAds) {
-            engine::ads::AdSettings fast;
-            fast.latency = 0;
-            fast.videoSeconds = 0.2f;
-            AdService::SetSettings(fast);
-            ads = kept->AddComponent<AdsManager>();
-        }
-        harness.Step();
-        player->LoadData();
         if (ads) ads->InitAds();
     }
     ~RouletteWorld() {
         engine::Application::SetLocalClock(nullptr);
         engine::Application::SetOffline(false);
-        AdService::Reset();
     }
     RoulettePopup* Open(bool freeSpinUsed) {
         host->OnClickRoulette(freeSpinUsed);

@@ -21,6 +21,7 @@
 #include "rewards/WeeklyBonusPop.h"
 #include "rewards/WeeklyGetItem.h"
 #include "scenes/RewardTemplates.h"
+#include "support/RewardWorld.h"
 
 namespace {
 
@@ -29,33 +30,13 @@ using engine::ads::AdService;
 using namespace std::chrono;
 
 // The map's host with the reward templates, the saved state and a clock that starts a new day.
-struct WeeklyWorld : popuptest::Host {
-    PlayerData* player = nullptr;
-    AdsManager* ads = nullptr;
+struct WeeklyWorld : RewardWorld {
     int day = 9;
 
-    explicit WeeklyWorld(bool withAds = false) {
-        AdService::Reset();
-        engine::PlayerPrefs::DeleteAll();
-        scenes::RegisterRewardTemplates();
+    explicit WeeklyWorld(bool withAds = false) : RewardWorld(withAds ? std::optional(FastAds(1)) : std::nullopt) {
         list->Popup_WeeklyBonus = "Popup_WeeklyBonus";
-        list->GetCoin = "GetCoin";
-        GameObject* kept = GameObject::Create("Don'tDestroy");
-        player = kept->AddComponent<PlayerData>();
-        if (withAds) {
-            engine::ads::AdSettings fast;
-            fast.latency = 0;
-            fast.videoSeconds = 1;
-            AdService::SetSettings(fast);
-            ads = kept->AddComponent<AdsManager>();
-        }
-        harness.Step();
-        player->LoadData();
     }
-    ~WeeklyWorld() {
-        engine::Application::SetLocalClock(nullptr);
-        AdService::Reset();
-    }
+    ~WeeklyWorld() { engine::Application::SetLocalClock(nullptr); }
     // The next start of the map, a day after the last one.
     WeeklyBonusPop* OpenNextDay() {
         const engine::LocalTime now{local_days{year{2026} / month{3} / std::chrono::day(unsigned(++day))} + hours{9}};
