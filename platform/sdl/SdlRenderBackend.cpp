@@ -237,6 +237,12 @@ void SdlRenderBackend::BeginFrame() {
     mode_ = Mode::Frame;
     clipped_ = false;
     UseTarget(base_);
+    clearPending_ = true;  // done by the first draw, unless that is an opaque fill of the whole frame
+}
+
+void SdlRenderBackend::ClearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
@@ -259,8 +265,12 @@ void SdlRenderBackend::Fill(const PixelRect& rect, Color c) {
     }
     if (drawBlocked_ || layerHidden_) return;
     // An opaque fill blends to its own colour: filled without blending, it is a plain store (the software
-    // renderer blends every pixel otherwise).
+    // renderer blends every pixel otherwise). One that stores every pixel of the frame leaves nothing of
+    // the clear before it.
     const Uint8 a = Channel(c.a);
+    const PixelRect full = FullTarget();
+    if (a == 255 && Intersect(Intersect(rect, activeClipOn_ ? activeClip_ : full), full) == full) clearPending_ = false;
+    ClearIfPending();
     SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), a);
     SDL_Rect rc{rect.x, rect.y, rect.width, rect.height};
@@ -460,6 +470,7 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
         return;
     }
     if (drawBlocked_ || layerHidden_) return;
+    ClearIfPending();
     SDL_Texture* t = nullptr;
     if (texture > 0 && size_t(texture) < textures_.size()) t = textures_[size_t(texture)];
     if (DrawAsCopy(t, texture, vertices, indices, blend)) return;
@@ -690,6 +701,7 @@ void SdlRenderBackend::CopyRect(SDL_Texture* from, SDL_Texture* to, const PixelR
 }
 
 void SdlRenderBackend::BeginMaskedLayer(SpriteMaskInteraction interaction) {
+    ClearIfPending();  // the frame under the mask may be saved
     layerMode_ = interaction;
     layerClipped_ = layerHidden_ = layerFixup_ = false;
     mode_ = Mode::Layer;
@@ -922,6 +934,7 @@ std::vector<uint8_t> SdlRenderBackend::ReadPixels() {
     std::vector<uint8_t> out(size_t(s.x) * size_t(s.y) * 4);
     SDL_Texture* current = SDL_GetRenderTarget(r_);
     SDL_SetRenderTarget(r_, base_);
+    ClearIfPending();
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), s.x * 4);
     UseTarget(current);
@@ -950,6 +963,7 @@ bool SdlRenderBackend::WriteCapture() {
 }
 
 void SdlRenderBackend::EndFrame() {
+    ClearIfPending();
     if (capturing_) {
         SDL_SetRenderTarget(r_, base_);
         captureWritten_ = WriteCapture();

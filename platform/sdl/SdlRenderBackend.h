@@ -81,6 +81,7 @@ private:
     };
     SDL_Texture* Target(SDL_Texture*& slot, Vector2Int size);
     void UseTarget(SDL_Texture* target);
+    void ClearIfPending();
     void ApplyClip();
     PixelRect FullTarget() const { return {0, 0, targetSize_.x, targetSize_.y}; }
     void RecordMaskShape(TextureId texture, std::span<const Vertex> v, std::span<const int> idx);
@@ -135,6 +136,7 @@ private:
     PixelRect clip_{};
     bool clipped_ = false;
     bool drawBlocked_ = false;            // the clip in force is empty
+    bool clearPending_ = false;           // the frame is yet to be cleared to black
 
     Mode mode_ = Mode::Frame;
     SDL_Texture* base_ = nullptr;         // the frame's target (null, the window, only if no texture could be made)
