@@ -50,11 +50,12 @@ Image* Icon(Transform* parent, const std::string& name, const char* sprite, Vect
 }
 
 Gradient BoltColours() {
-    return Gradient({{Color{1.f, 1.f, 1.f, 1}, 0.f},
-                     {Color{1.f, 0.85f, 0.35f, 1}, 0.3f},
-                     {Color{0.45f, 0.95f, 0.55f, 1}, 0.55f},
-                     {Color{0.45f, 0.75f, 1.f, 1}, 0.8f},
-                     {Color{0.9f, 0.55f, 1.f, 1}, 1.f}},
+    // Strong colours: the popup's panel is light.
+    return Gradient({{Color{1.f, 0.45f, 0.2f, 1}, 0.f},
+                     {Color{1.f, 0.75f, 0.f, 1}, 0.3f},
+                     {Color{0.2f, 0.8f, 0.3f, 1}, 0.55f},
+                     {Color{0.2f, 0.5f, 1.f, 1}, 0.8f},
+                     {Color{0.7f, 0.3f, 0.95f, 1}, 1.f}},
                     {{1.f, 0.f}, {1.f, 1.f}});
 }
 
@@ -65,7 +66,7 @@ GameObject* BuildBolt(Transform* parent, int index, Vector3 end) {
     auto* line = bolt->AddComponent<LineRenderer>();
     line->enabled = false;
     line->useWorldSpace = false;
-    line->startWidth = 30, line->endWidth = 18;
+    line->startWidth = 44, line->endWidth = 28;
     line->colorGradient = BoltColours();
     line->SetPositionCount(2);
     auto* drawn = bolt->AddComponent<CanvasLine>();
@@ -144,7 +145,7 @@ void BuildPictureFx(Transform* picture, TutoAnimController& controller) {
     bolts->AddComponent<ui::RectTransform>();
     int index = 0;
     for (int cell : kStruck) controller.Lightningobj.emplace_back(BuildBolt(bolts->transform(), index++, TargetOf(cell)));
-    Image* rainbow = Icon(picture, "Rainbow", "Fx_Rainbow", {kBomb.x, kBomb.y}, 230);
+    Image* rainbow = Icon(picture, "Rainbow", "Fx_Rainbow", {kBomb.x, kBomb.y}, 180);
     auto* animator = rainbow->gameObject()->AddComponent<Animator>();
     animator->SetController(kRainbowController);
     rainbow->gameObject()->SetActive(false);
@@ -192,11 +193,11 @@ void RegisterPictureFxControllers() {
                      .length = 1.2f,
                      .tracks = {Track::Scale("", {{0, {0.3f, 0.3f, 1}}, {0.25f, {1.1f, 1.1f, 1}}, {0.4f, one}}),
                                 Track::Rotation("", {{0, 0.f}, {1.2f, -150.f}}),
-                                Track::Alpha("", {{0, 0.9f}})}},
+                                Track::Alpha("", {{0, 0.8f}})}},
                     {.name = "End",
                      .length = 0.3f,
                      .tracks = {Track::Scale("", {{0, one}, {0.3f, {1.5f, 1.5f, 1}}}),
-                                Track::Alpha("", {{0, 0.9f}, {0.3f, 0.f}})}}},
+                                Track::Alpha("", {{0, 0.8f}, {0.3f, 0.f}})}}},
          .transitions = {{.from = "Play", .to = "End", .conditions = {If("End")}}}});
 }
 
