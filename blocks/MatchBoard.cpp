@@ -29,6 +29,23 @@ void MatchBoard::Invalidate() {
     }
 }
 
+// Plain arithmetic on the fields rather than a branch per test: cells come in random order.
+inline void MatchBoard::Derive(CellInfo& c) {
+    const unsigned blockCell = c.tile & c.block;
+    const unsigned usable = blockCell & c.popAble;
+    const unsigned canFall = c.dropAble & c.tileDropAble;
+    const unsigned moving = c.dropAbleMaybe;
+    const unsigned open = usable & !c.combine;
+    const unsigned takes = !moving & (c.id != EID::COLOR_BOMB) & !canFall;
+    // Only a coloured block of the NORMAL layer seeds a group, so a colourless obstacle is never a match.
+    const unsigned seed = open & takes & IsBlockColor(c.color);
+    c.flags = uint8_t(blockCell * kBlockCell | usable * kUsable | (c.tile & c.popAble & !c.tileDropAble) * kRunStart |
+                      (blockCell & moving) * kMaybe | canFall * kCanFall | seed * kSeed | (usable & !canFall) * kCounts);
+    // A block still on its way ends the look of the member beside it (a moving block never takes).
+    static_assert(kJoinStop == 1 && kJoinColour == 2);
+    c.join = uint8_t(open * (moving | takes << 1));
+}
+
 void MatchBoard::Fill(CellInfo& c, Pos p) const {
     c = kNoCell;
     FillCell(p, c);
@@ -36,39 +53,27 @@ void MatchBoard::Fill(CellInfo& c, Pos p) const {
     c.filled = true;
 }
 
-// Plain arithmetic on the fields rather than a branch per test: cells come in random order.
-void MatchBoard::FillAll(bool windowOnly) const {
+bool MatchBoard::PrepareSearch(bool windowOnly) const {
+    keys_.assign(cells_.size(), kKeyNone);
     int x0 = origin_.x, y0 = origin_.y, x1 = origin_.x + width_, y1 = origin_.y + height_;
     if (windowOnly) {
-        if (!hasWindow_) return;
+        if (!hasWindow_) return true;
         x0 = std::max(x0, window_.x);
         y0 = std::max(y0, window_.y);
         x1 = std::min(x1, window_.x + 9);
         y1 = std::min(y1, window_.y + 9);
     }
+    bool keyed = true;
     for (int y = y0; y < y1; ++y) {
         int i = Index({x0, y});
         for (int x = x0; x < x1; ++x, ++i) {
             CellInfo& c = cells_[size_t(i)];
             if (!c.filled) Fill(c, {x, y});
+            keys_[size_t(i)] = KeyOf(c);
+            keyed &= unsigned(c.color) < kKeyStop;
         }
     }
-}
-
-void MatchBoard::Derive(CellInfo& c) {
-    const unsigned blockCell = c.tile & c.block;
-    const unsigned usable = blockCell & c.popAble;
-    const unsigned canFall = c.dropAble & c.tileDropAble;
-    const unsigned still = !c.dropAbleMaybe;
-    // Only a coloured block of the NORMAL layer seeds a group, so a colourless obstacle is never a match.
-    const unsigned seed = usable & still & !c.combine & (c.id != EID::COLOR_BOMB) & IsBlockColor(c.color) & !canFall;
-    c.flags = uint8_t(blockCell * kBlockCell | usable * kUsable | (c.tile & c.popAble & !c.tileDropAble) * kRunStart |
-                      (blockCell & c.dropAbleMaybe) * kMaybe | canFall * kCanFall | seed * kSeed |
-                      (usable & !canFall) * kCounts);
-    // A block still on its way ends the look of the member beside it.
-    const unsigned open = usable & !c.combine;
-    const unsigned takes = still & (c.id != EID::COLOR_BOMB) & !canFall;
-    c.join = uint8_t(open * (still ? takes * unsigned(kJoinColour) : unsigned(kJoinStop)));
+    return keyed;
 }
 
 void MatchBoard::AppendSeeds(std::vector<Pos>& out, bool windowOnly) const {

@@ -8,6 +8,75 @@ constexpr std::array<EDirection, 4> kDirections{EDirection::UP, EDirection::LEFT
 using CellInfo = MatchBoard::CellInfo;
 }  // namespace
 
+// A whole search: seeds and neighbours are one byte each, and a member joins when its key is the group's.
+class MatchFinder::KeyedLook {
+public:
+    explicit KeyedLook(MatchBoard& board) : board_(board), keys_(board.keys_.data()) {}
+    std::optional<Member> Seed(Pos p) const {
+        if (!board_.Inside(p)) return std::nullopt;
+        const int i = board_.Index(p);
+        if (!IsBlockColor(EColor(keys_[i]))) return std::nullopt;
+        return Member{p, i};
+    }
+    // Most seeds of a settled board are single blocks: no neighbour that could join means no flood.
+    bool Alone(Member seed, const std::array<int, 4>& offsets) const {
+        const uint8_t* k = keys_ + seed.index;
+        const uint8_t key = *k;
+        return !((k[offsets[0]] == key) | (k[offsets[1]] == key) | (k[offsets[2]] == key) | (k[offsets[3]] == key));
+    }
+    void Begin(Member seed) {
+        colour_ = keys_[seed.index];
+        keys_[seed.index] = MatchBoard::kKeyNone;
+    }
+    // Whether the neighbour joins is worked out without a branch: its colour against the group's is a
+    // coin toss the processor cannot guess.
+    Reach Meet(int i, Pos) {
+        const uint8_t key = keys_[i];
+        if (key == MatchBoard::kKeyStop) return Reach::Stops;
+        const bool joins = key == colour_;
+        keys_[i] = joins ? uint8_t(MatchBoard::kKeyNone) : key;
+        return Reach(int(joins));
+    }
+
+private:
+    MatchBoard& board_;
+    uint8_t* keys_;
+    uint8_t colour_ = MatchBoard::kKeyNone;
+};
+
+// A single group: cells filled when first met, marks set on the records as members join.
+class MatchFinder::CellLook {
+public:
+    CellLook(MatchBoard& board, Window window) : board_(board), window_(window) {}
+    std::optional<Member> Seed(Pos p) const {
+        if (!board_.Inside(p) || !window_.Holds(p)) return std::nullopt;
+        const Member seed{p, board_.Index(p)};
+        const CellInfo& c = board_.At(seed.index, p);
+        if (!(c.flags & MatchBoard::kSeed) || c.mark) return std::nullopt;
+        return seed;
+    }
+    bool Alone(Member, const std::array<int, 4>&) const { return false; }
+    void Begin(Member seed) {
+        CellInfo& c = board_.cells_[size_t(seed.index)];
+        colour_ = c.color;
+        c.mark = true;  // a seed is a block cell
+    }
+    Reach Meet(int i, Pos p) {
+        const bool held = window_.Holds(p);
+        CellInfo& c = board_.cells_[size_t(i)];
+        if (held && !c.filled) board_.Fill(c, p);
+        if (held && c.join == MatchBoard::kJoinStop) return Reach::Stops;
+        const bool joins = held & (c.join == MatchBoard::kJoinColour) & (c.color == colour_) & !c.mark;
+        c.mark |= joins;
+        return Reach(int(joins));
+    }
+
+private:
+    MatchBoard& board_;
+    Window window_;
+    EColor colour_ = EColor::NONE;
+};
+
 MatchFinder::MatchFinder(MatchBoard& board) : board_(board) {
     for (size_t k = 0; k < kDirections.size(); ++k) {
         offsets_[k] = board_.Offset(kDirections[k]);
@@ -15,64 +84,68 @@ MatchFinder::MatchFinder(MatchBoard& board) : board_(board) {
     }
 }
 
-std::optional<MatchBoard::Member> MatchFinder::Seed(Pos p, Window window) const {
-    if (!board_.Inside(p) || !window.Holds(p)) return std::nullopt;
-    const Member seed{p, board_.Index(p)};
-    const CellInfo& c = board_.At(seed.index, p);
-    if (!(c.flags & MatchBoard::kSeed) || c.mark) return std::nullopt;
-    return seed;
-}
-
 std::vector<MatchFinder::Group> MatchFinder::PopCheck(bool isFirstSetting) {
     const Window window = WindowOf(isFirstSetting);
-    board_.FillAll(!isFirstSetting);
-    auto& seeds = board_.seeds_;
-    seeds.clear();
-    board_.AppendSeeds(seeds, !isFirstSetting);
+    const bool keyed = board_.PrepareSearch(!isFirstSetting);
+    board_.seeds_.clear();
+    board_.AppendSeeds(board_.seeds_, !isFirstSetting);
     std::vector<Group> found;
-    for (const Pos p : seeds) {
-        const auto seed = Seed(p, window);
-        if (!seed) continue;
-        const auto group = Flood(*seed, window);
-        if (group.size() >= 3 && RunsThrough(group, window)) found.push_back(Positions(group));
+    if (keyed) {
+        Search(KeyedLook(board_), window, found);
+    } else {
+        Search(CellLook(board_, window), window, found);
     }
     return found;
 }
 
-// Breadth-first over the four neighbours, members in the order they joined. Whether a neighbour joins is
-// worked out without a branch (its colour against the group's is a coin toss the processor cannot
-// guess), and it is written to the buffer either way, counted only when it joins. Marks go to the view's
-// records at once and to the view's source after the flood: the source is read only for cells not yet
-// filled, and a marked cell is always filled.
-std::span<const MatchBoard::Member> MatchFinder::Flood(Member seed, Window window) {
+template <class Look>
+void MatchFinder::Search(Look look, Window window, std::vector<Group>& found) {
+    for (const Pos p : board_.seeds_) {
+        const auto seed = look.Seed(p);
+        if (!seed) continue;
+        if (look.Alone(*seed, offsets_)) {
+            look.Begin(*seed);
+            board_.cells_[size_t(seed->index)].mark = true;
+            board_.MarkWritten(p);
+            continue;
+        }
+        const auto group = Flood(*seed, look);
+        if (group.size() >= 3 && RunsThrough(group, window)) found.push_back(Positions(group));
+    }
+}
+
+// Breadth-first over the four neighbours, members in the order they joined. A neighbour is written to
+// the buffer either way and counted only when it joins. Marks go to the view's records and to its source
+// after the flood: the source is read only for cells not yet filled, and a marked cell is always filled.
+template <class Look>
+std::span<const MatchBoard::Member> MatchFinder::Flood(Member seed, Look look) {
     auto& buffer = board_.members_;
     if (buffer.size() < board_.cells_.size()) buffer.resize(board_.cells_.size());  // every cell joins once at most
     Member* group = buffer.data();
-    CellInfo* cells = board_.cells_.data();
-    CellInfo& first = cells[seed.index];
-    const EColor color = first.color;
-    first.mark = true;  // a seed is a block cell
+    // Local copies: the key bytes written on the way could alias anything reached through a pointer.
+    const std::array<int, 4> offsets = offsets_;
+    const std::array<Pos, 4> steps = steps_;
+    look.Begin(seed);
     group[0] = seed;
     size_t count = 1;
     for (size_t at = 0; at < count; ++at) {
         const Pos pos = group[at].pos;
         const int index = group[at].index;
         for (size_t k = 0; k < kDirections.size(); ++k) {
-            const Pos p = pos + steps_[k];
-            const bool held = window.Holds(p);
-            const int i = index + offsets_[k];
-            CellInfo& c = cells[i];
-            if (held && !c.filled) board_.Fill(c, p);
-            if (held && c.join == MatchBoard::kJoinStop) break;  // a block on its way ends the member's look
-            const bool joins = held & (c.join == MatchBoard::kJoinColour) & (c.color == color) & !c.mark;
-            c.mark |= joins;
+            const Pos p = pos + steps[k];
+            const int i = index + offsets[k];
+            const Reach reach = look.Meet(i, p);
+            if (reach == Reach::Stops) break;  // a block on its way ends the member's look
             group[count].pos = p;
             group[count].index = i;
-            count += joins;
+            count += reach == Reach::Joins;
         }
     }
     const std::span<const Member> members(group, count);
-    for (const Member& m : members) board_.MarkWritten(m.pos);
+    for (const Member& m : members) {
+        board_.cells_[size_t(m.index)].mark = true;
+        board_.MarkWritten(m.pos);
+    }
     return members;
 }
 
@@ -133,9 +206,10 @@ MatchFinder::Group MatchFinder::Positions(std::span<const Member> members) {
 
 std::optional<MatchFinder::Group> MatchFinder::GroupAt(Pos p) {
     const Window window = WindowOf(false);
-    const auto seed = Seed(p, window);
+    const CellLook look(board_, window);
+    const auto seed = look.Seed(p);
     if (!seed) return std::nullopt;
-    const auto group = Flood(*seed, window);
+    const auto group = Flood(*seed, look);
     if (group.size() < 3 || !RunsThrough(group, window)) return std::nullopt;
     return Positions(group);
 }
