@@ -111,14 +111,16 @@ private:
     // look, or takes it when its colour is the group's.
     enum : uint8_t { kJoinNever = 0, kJoinStop = 1, kJoinColour = 2 };
     static void Derive(CellInfo& c);
+    static constexpr uint16_t Derived(unsigned fields);
     // What a cell is to a flood of this search, one byte a cell so a seed's four neighbours are four
     // byte compares: its colour when it joins a group of that colour, kKeyStop when it ends the look of
     // the member beside it, kKeyNone when the flood passes over it (outside the search, marked, or no
-    // block that could join). Colours lie below kKeyStop.
-    enum : uint8_t { kKeyStop = 0x7F, kKeyNone = 0xFF };
+    // block that could join). Colours lie below kKeyStop; a cell the search takes keeps its colour with
+    // kKeyTaken added, which no colour equals.
+    enum : uint8_t { kKeyStop = 0x7F, kKeyTaken = 0x80, kKeyNone = 0xFF };
     static uint8_t KeyOf(const CellInfo& c) {
-        if (c.join == kJoinStop) return kKeyStop;
-        return c.join == kJoinColour && !c.mark ? uint8_t(c.color) : uint8_t(kKeyNone);
+        const uint8_t other = c.join == kJoinStop ? kKeyStop : kKeyNone;
+        return c.join == kJoinColour && !c.mark ? uint8_t(c.color) : other;
     }
 
     // Cells are kept with a ring of no-cells around the area, so a step from any cell of the area lands
@@ -142,6 +144,13 @@ private:
     // Fills every cell of the window (or of the whole area) not yet filled, as a search reads them all,
     // and works out their keys (every other cell's key is kKeyNone). False when a colour has no key.
     bool PrepareSearch(bool windowOnly) const;
+    // Marks the cells the search took, in the records and through MarkWritten.
+    void HandBackMarks(bool windowOnly);
+    // The cells a search reads: the window (or the whole area), clipped to the area; empty without one.
+    struct Span {
+        int x0, y0, x1, y1;
+    };
+    Span SearchSpan(bool windowOnly) const;
     void MarkAt(int i, Pos p) {
         CellInfo& c = cells_[size_t(i)];
         if (!c.filled) Fill(c, p);

@@ -6,27 +6,34 @@ namespace {
 constexpr std::array<EDirection, 4> kDirections{EDirection::UP, EDirection::LEFT, EDirection::RIGHT,
                                                 EDirection::DOWN};
 using CellInfo = MatchBoard::CellInfo;
+
 }  // namespace
 
 // A whole search: seeds and neighbours are one byte each, and a member joins when its key is the group's.
+// A cell taken by a group keeps its key with the top bit set, and the marks go to the view's records and
+// its source in one pass after the search (the source is read only for cells not yet filled, and the
+// search fills every cell it may read before it starts).
 class MatchFinder::KeyedLook {
 public:
-    explicit KeyedLook(MatchBoard& board) : board_(board), keys_(board.keys_.data()) {}
-    std::optional<Member> Seed(Pos p) const {
+    KeyedLook(MatchBoard& board, const std::array<int, 4>& offsets)
+        : board_(board), keys_(board.keys_.data()), offsets_(offsets) {}
+    // The seed when it floods a group. Most seeds of a settled board are single blocks: with no
+    // neighbour that could join they are taken on the spot, without a branch.
+    std::optional<Member> Flooding(Pos p) {
         if (!board_.Inside(p)) return std::nullopt;
         const int i = board_.Index(p);
-        if (!IsBlockColor(EColor(keys_[i]))) return std::nullopt;
-        return Member{p, i};
-    }
-    // Most seeds of a settled board are single blocks: no neighbour that could join means no flood.
-    bool Alone(Member seed, const std::array<int, 4>& offsets) const {
-        const uint8_t* k = keys_ + seed.index;
+        uint8_t* k = keys_ + i;
         const uint8_t key = *k;
-        return !((k[offsets[0]] == key) | (k[offsets[1]] == key) | (k[offsets[2]] == key) | (k[offsets[3]] == key));
+        const bool seed = IsBlockColor(EColor(key));
+        const bool alone = !((k[offsets_[0]] == key) | (k[offsets_[1]] == key) | (k[offsets_[2]] == key) |
+                             (k[offsets_[3]] == key));
+        *k = uint8_t(key | (seed & alone) << 7);
+        if (!seed || alone) return std::nullopt;
+        return Member{p, i};
     }
     void Begin(Member seed) {
         colour_ = keys_[seed.index];
-        keys_[seed.index] = MatchBoard::kKeyNone;
+        keys_[seed.index] |= MatchBoard::kKeyTaken;
     }
     // Whether the neighbour joins is worked out without a branch: its colour against the group's is a
     // coin toss the processor cannot guess.
@@ -34,28 +41,30 @@ public:
         const uint8_t key = keys_[i];
         if (key == MatchBoard::kKeyStop) return Reach::Stops;
         const bool joins = key == colour_;
-        keys_[i] = joins ? uint8_t(MatchBoard::kKeyNone) : key;
+        keys_[i] = uint8_t(key | joins << 7);
         return Reach(int(joins));
     }
+    void Finish(std::span<const Member>) const {}
 
 private:
     MatchBoard& board_;
     uint8_t* keys_;
+    std::array<int, 4> offsets_;
     uint8_t colour_ = MatchBoard::kKeyNone;
 };
 
-// A single group: cells filled when first met, marks set on the records as members join.
+// A single group: cells filled when first met, marks set on the records as members join and handed to
+// the source after the flood.
 class MatchFinder::CellLook {
 public:
     CellLook(MatchBoard& board, Window window) : board_(board), window_(window) {}
-    std::optional<Member> Seed(Pos p) const {
+    std::optional<Member> Flooding(Pos p) const {
         if (!board_.Inside(p) || !window_.Holds(p)) return std::nullopt;
         const Member seed{p, board_.Index(p)};
         const CellInfo& c = board_.At(seed.index, p);
         if (!(c.flags & MatchBoard::kSeed) || c.mark) return std::nullopt;
         return seed;
     }
-    bool Alone(Member, const std::array<int, 4>&) const { return false; }
     void Begin(Member seed) {
         CellInfo& c = board_.cells_[size_t(seed.index)];
         colour_ = c.color;
@@ -69,6 +78,9 @@ public:
         const bool joins = held & (c.join == MatchBoard::kJoinColour) & (c.color == colour_) & !c.mark;
         c.mark |= joins;
         return Reach(int(joins));
+    }
+    void Finish(std::span<const Member> members) const {
+        for (const Member& m : members) board_.MarkWritten(m.pos);
     }
 
 private:
@@ -91,7 +103,8 @@ std::vector<MatchFinder::Group> MatchFinder::PopCheck(bool isFirstSetting) {
     board_.AppendSeeds(board_.seeds_, !isFirstSetting);
     std::vector<Group> found;
     if (keyed) {
-        Search(KeyedLook(board_), window, found);
+        Search(KeyedLook(board_, offsets_), window, found);
+        board_.HandBackMarks(!isFirstSetting);
     } else {
         Search(CellLook(board_, window), window, found);
     }
@@ -101,22 +114,15 @@ std::vector<MatchFinder::Group> MatchFinder::PopCheck(bool isFirstSetting) {
 template <class Look>
 void MatchFinder::Search(Look look, Window window, std::vector<Group>& found) {
     for (const Pos p : board_.seeds_) {
-        const auto seed = look.Seed(p);
+        const auto seed = look.Flooding(p);
         if (!seed) continue;
-        if (look.Alone(*seed, offsets_)) {
-            look.Begin(*seed);
-            board_.cells_[size_t(seed->index)].mark = true;
-            board_.MarkWritten(p);
-            continue;
-        }
         const auto group = Flood(*seed, look);
         if (group.size() >= 3 && RunsThrough(group, window)) found.push_back(Positions(group));
     }
 }
 
 // Breadth-first over the four neighbours, members in the order they joined. A neighbour is written to
-// the buffer either way and counted only when it joins. Marks go to the view's records and to its source
-// after the flood: the source is read only for cells not yet filled, and a marked cell is always filled.
+// the buffer either way and counted only when it joins.
 template <class Look>
 std::span<const MatchBoard::Member> MatchFinder::Flood(Member seed, Look look) {
     auto& buffer = board_.members_;
@@ -142,10 +148,7 @@ std::span<const MatchBoard::Member> MatchFinder::Flood(Member seed, Look look) {
         }
     }
     const std::span<const Member> members(group, count);
-    for (const Member& m : members) {
-        board_.cells_[size_t(m.index)].mark = true;
-        board_.MarkWritten(m.pos);
-    }
+    look.Finish(members);
     return members;
 }
 
@@ -207,7 +210,7 @@ MatchFinder::Group MatchFinder::Positions(std::span<const Member> members) {
 std::optional<MatchFinder::Group> MatchFinder::GroupAt(Pos p) {
     const Window window = WindowOf(false);
     const CellLook look(board_, window);
-    const auto seed = look.Seed(p);
+    const auto seed = look.Flooding(p);
     if (!seed) return std::nullopt;
     const auto group = Flood(*seed, look);
     if (group.size() < 3 || !RunsThrough(group, window)) return std::nullopt;

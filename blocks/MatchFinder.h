@@ -45,7 +45,7 @@ private:
     // Looks are taken by value so their few fields stay in registers.
     template <class Look>
     void Search(Look look, Window window, std::vector<Group>& found);
-    // The group the seed floods, in the board's member buffer; every member is marked.
+    // The group the seed floods, in the board's member buffer; the look marks its members.
     template <class Look>
     std::span<const Member> Flood(Member seed, Look look);
     bool RunsThrough(std::span<const Member> members, Window window) const;
