@@ -237,7 +237,25 @@ void SdlRenderBackend::BeginFrame() {
     mode_ = Mode::Frame;
     clipped_ = false;
     UseTarget(base_);
-    clearPending_ = true;  // done by the first draw, unless that is an opaque fill of the whole frame
+    clearPending_ = true;  // done by the first draw, around it when that is an opaque fill
+}
+
+// The pending clear, but for `kept`, which the caller is about to store over: the bars around it.
+void SdlRenderBackend::ClearAround(const PixelRect& kept) {
+    const PixelRect full = FullTarget(), k = Intersect(kept, full);
+    if (!clearPending_ || Empty(k)) return;
+    clearPending_ = false;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    const int right = k.x + k.width, bottom = k.y + k.height;
+    const SDL_Rect bars[4] = {{0, 0, full.width, k.y},
+                              {0, bottom, full.width, full.height - bottom},
+                              {0, k.y, k.x, k.height},
+                              {right, k.y, full.width - right, k.height}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r_, &bar);
+    ApplyClip();
 }
 
 void SdlRenderBackend::ClearIfPending() {
@@ -265,11 +283,9 @@ void SdlRenderBackend::Fill(const PixelRect& rect, Color c) {
     }
     if (drawBlocked_ || layerHidden_) return;
     // An opaque fill blends to its own colour: filled without blending, it is a plain store (the software
-    // renderer blends every pixel otherwise). One that stores every pixel of the frame leaves nothing of
-    // the clear before it.
+    // renderer blends every pixel otherwise). The clear before it is needed only around it.
     const Uint8 a = Channel(c.a);
-    const PixelRect full = FullTarget();
-    if (a == 255 && Intersect(Intersect(rect, activeClipOn_ ? activeClip_ : full), full) == full) clearPending_ = false;
+    if (a == 255) ClearAround(Intersect(rect, activeClipOn_ ? activeClip_ : FullTarget()));
     ClearIfPending();
     SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), a);

@@ -84,6 +84,7 @@ private:
     SDL_Texture* Target(SDL_Texture*& slot, Vector2Int size);
     void UseTarget(SDL_Texture* target);
     void ClearIfPending();
+    void ClearAround(const PixelRect& kept);
     void ApplyClip();
     PixelRect FullTarget() const { return {0, 0, targetSize_.x, targetSize_.y}; }
     void RecordMaskShape(TextureId texture, std::span<const Vertex> v, std::span<const int> idx);

@@ -194,6 +194,7 @@ TEST(SdlLetterboxTest, ASquareWindowShowsTheViewBetweenBlackBars) {
         };
         EXPECT_EQ(at(100, 500), (std::array<int, 3>{0, 0, 0}));    // bar
         EXPECT_EQ(at(900, 500), (std::array<int, 3>{0, 0, 0}));    // bar
+        for (int x : {0, 100, 999}) EXPECT_EQ(px[(size_t(500) * 1000 + size_t(x)) * 4 + 3], 255) << "bars are cleared";
         EXPECT_EQ(at(500, 500), (std::array<int, 3>{0, 0, 255}));  // view
         // 3.5 units right of centre at 1000/1280 pixels a hundredth of a unit, from window x 500; 0.1 below the top.
         const int x = int(500 + 3.5f * 100 * 1000.f / 1280), y = int(0.1f * 100 * 1000.f / 1280);
