@@ -168,6 +168,7 @@ int Program::Run() {
     paceStart_ = last;
     const auto loopStart = last;
     int64_t drawn = 0;
+    engine::Vector2Int shownAspect = world_->viewAspect();
     for (int64_t frame = 0; (frames == 0 || frame < frames) && !Application::quitRequested(); ++frame) {
         const bool capture = screenshot && frame + 1 == options_.screenshotFrame;
         if (capture) p.renderBackend().RequestCapture(options_.screenshot);
@@ -180,6 +181,10 @@ int Program::Run() {
         last = now;
         world_->Step(frame == 0 ? kFrame : dt);
         ++drawn;
+        if (world_->viewAspect() != shownAspect) {  // the map's Editor button turns the view round
+            shownAspect = world_->viewAspect();
+            sdl_->FitWindowTo(shownAspect);
+        }
         if (capture) written = p.renderBackend().lastCaptureWritten();
         if (p.input().quitRequested()) break;
         Pace(frame);

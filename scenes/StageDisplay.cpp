@@ -99,8 +99,8 @@ void BuildTopPanel(GameUI& hud, engine::Transform* canvas) {
     engine::Transform* p = panel->transform();
     At(Label(p, "StageCaption", "STAGE", 24, {120, 36}, kCaption), {0, 1}, {70, -44});
     hud.stageNumberText = At(Label(p, "StageNumber", "", 30, {100, 36}, kInk, true), {0, 1}, {150, -44});
-    At(Label(p, "ScoreCaption", "SCORE", 24, {120, 36}, kCaption), {1, 1}, {-230, -44});
-    hud.scoreText = At(Label(p, "Score", "0", 34, {160, 40}, kInk, true), {1, 1}, {-100, -44});
+    At(Label(p, "ScoreCaption", "SCORE", 24, {120, 36}, kCaption), {1, 1}, {-320, -44});
+    hud.scoreText = At(Label(p, "Score", "0", 34, {160, 40}, kInk, true), {1, 1}, {-190, -44});  // clear of the pause button
 
     ui::Image* movesBox = At(ui::CreateImage(p, "Moves", {150, 150}, kBarBack), {0, 1}, {100, -170});
     At(Label(movesBox->transform(), "MovesCaption", "MOVES", 22, {140, 30}, kCaption), {0.5f, 1}, {0, -22});

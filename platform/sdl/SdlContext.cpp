@@ -55,6 +55,17 @@ bool SdlContext::StartLibraries() {
     return ttf_;
 }
 
+namespace {
+// The reference size, or the same shape shrunk to nine tenths of the display where it does not fit.
+Vector2Int FitToDisplay(Vector2Int reference) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || (usable.w >= reference.x && usable.h >= reference.y))
+        return reference;
+    const double shrink = std::min(usable.w * 0.9 / reference.x, usable.h * 0.9 / reference.y);
+    return {std::max(180, int(std::lround(reference.x * shrink))), std::max(180, int(std::lround(reference.y * shrink)))};
+}
+}  // namespace
+
 std::unique_ptr<SdlContext> SdlContext::CreateWindowed(const SdlWindowOptions& o) {
     std::unique_ptr<SdlContext> c(new SdlContext());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -67,14 +78,7 @@ std::unique_ptr<SdlContext> SdlContext::CreateWindowed(const SdlWindowOptions& o
     if (!o.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.renderDriver.c_str());
 
     Vector2Int size = o.size;
-    if (size.x <= 0 || size.y <= 0) {
-        size = {ViewLayout::kReferenceWidth, ViewLayout::kReferenceHeight};
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h < size.y) {
-            size.y = std::max(320, int(usable.h * 0.9));
-            size.x = int(std::lround(size.y * double(ViewLayout::kReferenceWidth) / ViewLayout::kReferenceHeight));
-        }
-    }
+    if (size.x <= 0 || size.y <= 0) size = FitToDisplay({ViewLayout::kReferenceWidth, ViewLayout::kReferenceHeight});
     c->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE);
     if (!c->window_) {
@@ -116,6 +120,13 @@ std::unique_ptr<SdlContext> SdlContext::CreateWindowed(const SdlWindowOptions& o
     return c;
 }
 
+void SdlContext::FitWindowTo(Vector2Int aspect) {
+    if (!window_ || aspect.x <= 0 || aspect.y <= 0) return;
+    const Vector2Int size = FitToDisplay(aspect);
+    SDL_SetWindowSize(window_, size.x, size.y);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 bool SdlContext::offScreen() const {
     if (!window_) return true;
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -149,7 +160,7 @@ SdlContext::~SdlContext() {
 
 PresentationBackends SdlContext::MakeBackends() {
     PresentationBackends b;
-    auto render = std::make_unique<SdlRenderBackend>(renderer_);
+    auto render = std::make_unique<SdlRenderBackend>(renderer_, surface_);
     b.text = std::make_unique<SdlTextBackend>(*render, FontChain::Find());
     b.render = std::move(render);
     if (window_) b.input = std::make_unique<SdlInputBackend>();

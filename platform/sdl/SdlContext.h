@@ -35,6 +35,9 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     bool audioOpen() const { return audio_; }
+    // Gives the window the shape of a view of `aspect` (its reference size where the display has room), so a
+    // scene that turns the view round is not shown letterboxed in the old shape.
+    void FitWindowTo(Vector2Int aspect);
     // True when SDL found no display and draws into its off-screen driver: nothing shows on screen.
     bool offScreen() const;
 
