@@ -160,7 +160,7 @@ SdlContext::~SdlContext() {
 
 PresentationBackends SdlContext::MakeBackends() {
     PresentationBackends b;
-    auto render = std::make_unique<SdlRenderBackend>(renderer_);
+    auto render = std::make_unique<SdlRenderBackend>(renderer_, surface_);
     b.text = std::make_unique<SdlTextBackend>(*render, FontChain::Find());
     b.render = std::move(render);
     if (window_) b.input = std::make_unique<SdlInputBackend>();

@@ -57,7 +57,7 @@ uint8_t MinAlpha(const uint8_t* rgba, size_t pixels) {
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : r_(renderer) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface) : r_(renderer), ownSurface_(surface) {
     textures_.push_back(nullptr);  // ids start at 1
     sizes_.push_back({});
     minAlpha_.push_back(0);
@@ -573,14 +573,17 @@ void SdlRenderBackend::FindMaskFixes() {
         if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, into, b.width * 4) != 0) return;
     }
     coverageRead_ = true;
-    std::vector<std::pair<int, int>> inside(size_t(b.height)), outside(size_t(b.height));
+    // Whole alpha in both, so that multiplying by either leaves a pixel's alpha as it was.
+    for (uint32_t& c : coverage_) c |= 0xff000000u;
+    wholeInside_.resize(size_t(b.height));
+    wholeOutside_.resize(size_t(b.height));
     for (int y = 0; y < b.height; ++y) {
         const size_t row = size_t(y) * size_t(b.width);
-        inside[size_t(y)] = WholeSpan(keep + row, drop + row, b.width, b.x);
-        outside[size_t(y)] = WholeSpan(drop + row, keep + row, b.width, b.x);
+        wholeInside_[size_t(y)] = WholeSpan(keep + row, drop + row, b.width, b.x);
+        wholeOutside_[size_t(y)] = WholeSpan(drop + row, keep + row, b.width, b.x);
     }
-    AddFixes(b, inside, fixInside_);
-    AddFixes(b, outside, fixOutside_);
+    AddFixes(b, wholeInside_, fixInside_);
+    AddFixes(b, wholeOutside_, fixOutside_);
 }
 
 void SdlRenderBackend::CopyRect(SDL_Texture* from, SDL_Texture* to, const PixelRect& rect, int sdlBlend) {
@@ -665,17 +668,82 @@ void SdlRenderBackend::EndMaskedLayer() {
         }
     }
     layerClipped_ = layerHidden_ = layerFixup_ = layerOnProcessor_ = false;
+    layerSurface_ = nullptr;
     mode_ = Mode::Frame;
     UseTarget(base_);
 }
 
 namespace {
+
 // x / 255 rounded down, for x up to 255 * 255.
 constexpr uint16_t Div255(uint16_t x) { return uint16_t((x + 1 + (x >> 8)) >> 8); }
+
+// frame * keep / 255 + saved * drop / 255 per colour channel, capped at 255, the frame's alpha kept: what the
+// multiply and add blends of EndMaskedLayer's general way compute, pixel for pixel. The add weighs what it
+// adds by the saved pixel's alpha when that is not whole (savedAlpha: the pixels have an alpha at all); the
+// multiply leaves that alpha as it was, drop's alpha bytes being 255. Worked byte by byte in 16-bit steps,
+// so the compiler works many channels at once; saved is the scratch.
+void PutBack(uint32_t* frame, uint32_t* saved, const uint32_t* keep, const uint32_t* drop, size_t n, bool savedAlpha) {
+    auto* __restrict s = reinterpret_cast<uint8_t*>(saved);
+    const auto* __restrict d = reinterpret_cast<const uint8_t*>(drop);
+    const size_t bytes = n * 4;
+    for (size_t i = 0; i < bytes; ++i) s[i] = uint8_t(Div255(uint16_t(s[i] * d[i])));
+    if (savedAlpha)
+        for (size_t x = 0; x < n; ++x) {
+            const uint32_t px = saved[x], a = px >> 24;
+            if (a == 255) continue;
+            uint32_t weighed = px & 0xff000000u;
+            for (int shift = 0; shift < 24; shift += 8)
+                weighed |= uint32_t(Div255(uint16_t(((px >> shift) & 255u) * a))) << shift;
+            saved[x] = weighed;
+        }
+    const auto* __restrict f = reinterpret_cast<const uint8_t*>(frame);
+    const auto* __restrict k = reinterpret_cast<const uint8_t*>(keep);
+    for (size_t i = 0; i < bytes; ++i) {
+        const uint16_t c = uint16_t(Div255(uint16_t(f[i] * k[i])) + s[i]);
+        s[i] = uint8_t(c > 255 ? 255 : c);
+    }
+    for (size_t x = 0; x < n; ++x) frame[x] = (frame[x] & 0xff000000u) | (saved[x] & 0xffffffu);
+}
+
+uint32_t* Row(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+}
+
 }  // namespace
 
+SDL_Surface* SdlRenderBackend::FrameSurface() {
+    if (!software_ || base_) return nullptr;
+    SDL_Surface* s = ownSurface_;
+    if (SDL_Window* window = SDL_RenderGetWindow(r_)) s = SDL_GetWindowSurface(window);
+    if (!s || s->w != targetSize_.x || s->h != targetSize_.y || SDL_MUSTLOCK(s)) return nullptr;
+    const Uint32 format = s->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? s : nullptr;
+}
+
+template <class Run>
+void SdlRenderBackend::ForEachRunToPutBack(bool inside, Run run) const {
+    const std::vector<std::pair<int, int>>& whole = inside ? wholeInside_ : wholeOutside_;
+    const int x0 = layerArea_.x, x1 = layerArea_.x + layerArea_.width;
+    for (int y = layerArea_.y; y < layerArea_.y + layerArea_.height; ++y) {
+        const auto [w0, w1] = whole[size_t(y - maskBounds_.y)];
+        if (w0 >= w1) {
+            run(y, x0, x1);
+            continue;
+        }
+        if (x0 < std::min(w0, x1)) run(y, x0, std::min(w0, x1));
+        if (std::max(w1, x0) < x1) run(y, std::max(w1, x0), x1);
+    }
+}
+
 bool SdlRenderBackend::SaveOnProcessor(bool inside) {
+    layerSurface_ = nullptr;
     if (!processorMasks_ || !coverageRead_ || builtBounds_ != maskBounds_) return false;
+    if (SDL_Surface* s = FrameSurface()) {
+        layerSurface_ = s;
+        SaveInPlace(s, inside);
+        return true;
+    }
     size_t total = 0;
     for (const PixelRect& fix : MaskFixes(inside)) {
         const PixelRect area = Intersect(fix, layerArea_);
@@ -698,11 +766,37 @@ bool SdlRenderBackend::SaveOnProcessor(bool inside) {
     return true;
 }
 
-// frame * keep / 255 + saved * drop / 255 (weighed by the saved pixel's alpha) per colour channel, capped
-// at 255, the frame's alpha kept: what the multiply and add blends of EndMaskedLayer's general way compute,
-// pixel for pixel. Worked byte by byte
-// in 16-bit steps, so the compiler works many channels at once (into the saved pixels, each read first).
+void SdlRenderBackend::SaveInPlace(SDL_Surface* s, bool inside) {
+    SDL_RenderFlush(r_);  // draws still queued land first
+    size_t total = 0;
+    ForEachRunToPutBack(inside, [&](int, int x0, int x1) { total += size_t(x1 - x0); });
+    savedPixels_.resize(total);
+    uint32_t* at = savedPixels_.data();
+    ForEachRunToPutBack(inside, [&](int y, int x0, int x1) { at = std::copy(Row(s, y) + x0, Row(s, y) + x1, at); });
+}
+
+void SdlRenderBackend::ComposeInPlace(SDL_Surface* s, bool inside) {
+    SDL_RenderFlush(r_);
+    const PixelRect& b = maskBounds_;
+    const size_t plane = size_t(b.width) * size_t(b.height);
+    const uint32_t* shows = coverage_.data() + (inside ? 0 : plane);
+    const uint32_t* hides = coverage_.data() + (inside ? plane : 0);
+    const bool alpha = s->format->format == SDL_PIXELFORMAT_ARGB8888;  // a window's pixels read as whole
+    uint32_t* saved = savedPixels_.data();
+    ForEachRunToPutBack(inside, [&](int y, int x0, int x1) {
+        const size_t n = size_t(x1 - x0), from = size_t(y - b.y) * size_t(b.width) + size_t(x0 - b.x);
+        PutBack(Row(s, y) + x0, saved, shows + from, hides + from, n, alpha);
+        saved += n;
+    });
+}
+
+// Through pixel copies, when the frame is drawn into a texture: the layer as drawn is read over each band,
+// put back, and copied into the frame again.
 void SdlRenderBackend::ComposeOnProcessor(bool inside) {
+    if (layerSurface_) {
+        if (FrameSurface() == layerSurface_) ComposeInPlace(layerSurface_, inside);
+        return;
+    }
     const PixelRect& b = maskBounds_;
     const size_t plane = size_t(b.width) * size_t(b.height);
     const uint32_t* shows = coverage_.data() + (inside ? 0 : plane);
@@ -721,30 +815,8 @@ void SdlRenderBackend::ComposeOnProcessor(bool inside) {
         if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, layer, area.width * 4) != 0) continue;
         for (int y = 0; y < area.height; ++y) {
             const size_t from = size_t(area.y - b.y + y) * size_t(b.width) + size_t(area.x - b.x);
-            uint32_t* layerRow = layer + size_t(y) * size_t(area.width);
-            uint32_t* savedRow = saved + size_t(y) * size_t(area.width);
-            const auto* f = reinterpret_cast<const uint8_t*>(layerRow);
-            auto* out = reinterpret_cast<uint8_t*>(savedRow);
-            const auto* k = reinterpret_cast<const uint8_t*>(shows + from);
-            const auto* d = reinterpret_cast<const uint8_t*>(hides + from);
-            const size_t bytes = size_t(area.width) * 4;
-            // The multiply leaves the saved pixel's alpha as it was; the add weighs what it adds by that
-            // alpha when it is not whole.
-            for (size_t i = 0; i < bytes; ++i) out[i] = uint8_t(i % 4 == 3 ? out[i] : Div255(uint16_t(out[i] * d[i])));
-            for (int x = 0; x < area.width; ++x) {
-                const uint32_t px = savedRow[x], a = px >> 24;
-                if (a == 255) continue;
-                uint32_t weighed = px & 0xff000000u;
-                for (int shift = 0; shift < 24; shift += 8)
-                    weighed |= uint32_t(Div255(uint16_t(((px >> shift) & 255u) * a))) << shift;
-                savedRow[x] = weighed;
-            }
-            for (size_t i = 0; i < bytes; ++i) {
-                const uint16_t c = uint16_t(Div255(uint16_t(f[i] * k[i])) + out[i]);
-                out[i] = uint8_t(c > 255 ? 255 : c);
-            }
-            for (int x = 0; x < area.width; ++x)
-                layerRow[x] = (layerRow[x] & 0xff000000u) | (savedRow[x] & 0xffffffu);
+            const size_t row = size_t(y) * size_t(area.width);
+            PutBack(layer + row, saved + row, shows + from, hides + from, size_t(area.width), true);
         }
         SDL_UpdateTexture(patch_tex_, &rc, layer, area.width * 4);
         SDL_RenderCopy(r_, patch_tex_, &rc, &rc);

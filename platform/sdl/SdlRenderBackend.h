@@ -10,21 +10,23 @@
 //     drawn into a target texture and copied to the window at its end while shaped masks are in use.
 //     On the software renderer, which blends pixel by pixel on the processor anyway, the putting back is
 //     done only where the mask does not wholly show the layer (the mask's coverage is read once when it is
-//     made, its rows split into bands of what must be put back and what is left as drawn), in one pass over
-//     plain pixel copies with the very arithmetic of the multiply and the add, and the frame stays in the
-//     window (whose pixels that renderer can read).
+//     made, each row's wholly shown span found), with the very arithmetic of the multiply and the add, and
+//     the frame stays in the window: in place in the renderer's own surface, row by row, or (when the frame
+//     is drawn into a texture to be written to a file) through pixel copies over bands of rows.
 // On the software renderer a picture drawn at another size is stretched on every draw; a picture drawn at
 // the same size frame after frame is stretched once into a texture of that size, which then draws as a plain
 // copy (the same stretch SDL makes on each draw, so the pixels do not change).
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -32,7 +34,8 @@ namespace engine {
 
 class SdlRenderBackend : public IRenderBackend {
 public:
-    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    // surface: what a software renderer made on a surface draws into (a window's renderer finds its own).
+    explicit SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -84,6 +87,14 @@ private:
     // read before the layer, and put back after it; false when the pixels could not be had.
     bool SaveOnProcessor(bool inside);
     void ComposeOnProcessor(bool inside);
+    // The surface the frame is drawn into, when its pixels can be worked in place (the software renderer
+    // drawing into the window or its own surface, 32-bit pixels); null otherwise.
+    SDL_Surface* FrameSurface();
+    // Each row of the layer's area that must be put back, as up to two runs beside its wholly shown span.
+    template <class Run>
+    void ForEachRunToPutBack(bool inside, Run run) const;
+    void SaveInPlace(SDL_Surface* s, bool inside);
+    void ComposeInPlace(SDL_Surface* s, bool inside);
     void DrawMaskInto(SDL_Texture* target, Color background, Color shape);
     void Geometry(SDL_Texture* t, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend,
                   const Color* colourOverride = nullptr);
@@ -100,6 +111,7 @@ private:
     bool SaveFromWindow(const PixelRect& area);
 
     SDL_Renderer* r_;
+    SDL_Surface* ownSurface_;
     std::vector<SDL_Texture*> textures_;  // index = id; null for a free slot
     std::vector<Vector2Int> sizes_;
     std::vector<uint8_t> minAlpha_;       // the least alpha of each texture's pixels
@@ -135,9 +147,11 @@ private:
     Vector2Int builtSize_{};
     uint64_t builtGeneration_ = 0, textureGeneration_ = 0;
     std::vector<PixelRect> fixInside_, fixOutside_;
+    std::vector<std::pair<int, int>> wholeInside_, wholeOutside_;  // per row of the bounds, [first, end)
     std::vector<uint32_t> coverage_;  // the mask's textures over its bounds as last read: keep, then drop
     bool coverageRead_ = false;
     bool layerOnProcessor_ = false;
+    SDL_Surface* layerSurface_ = nullptr;  // the layer is put back in place in this surface
     std::vector<uint32_t> layerPixels_, savedPixels_;  // reused from frame to frame
     SDL_Texture* patch_tex_ = nullptr;                 // the put-back pixels on their way to the frame
 

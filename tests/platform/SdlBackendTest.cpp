@@ -292,7 +292,8 @@ TEST_F(SdlBackendTest, PicturesKeptStretchedDrawTheSamePixels) {
 }
 
 // The software renderer puts the frame back around a shaped mask on the processor, only where the mask does
-// not wholly show the layer: every pixel, soft edges included, comes out as the general way makes it.
+// not wholly show the layer, in place in the window's surface or through copies when the frame is drawn
+// into a texture: every pixel, soft edges included, comes out as the general way makes it.
 TEST_F(SdlBackendTest, MasksPutBackOnTheProcessorMatchTheGeneralWay) {
     Sprites::LoadManifest("Sprites/Demo/manifest");
     auto* under = GameObject::Create("under")->AddComponent<SpriteRenderer>();
@@ -308,23 +309,30 @@ TEST_F(SdlBackendTest, MasksPutBackOnTheProcessorMatchTheGeneralWay) {
     star->color = Color(1, 0.5f, 0.25f, 0.8f);
     star->transform()->SetLocalScale({2.6f, 2.6f, 1});
     const std::string capture = (std::filesystem::temp_directory_path() / "pq_sdl_mask_capture.png").string();
+    struct Way {
+        const char* name;
+        bool onProcessor, toFile;
+    };
+    const Way ways[] = {{"general", false, true}, {"processor, in place", true, false}, {"processor, copies", true, true}};
     for (auto mode : {SpriteMaskInteraction::VisibleInsideMask, SpriteMaskInteraction::VisibleOutsideMask}) {
         SCOPED_TRACE(mode == SpriteMaskInteraction::VisibleInsideMask ? "inside" : "outside");
         star->maskInteraction = mode;
-        std::vector<uint8_t> frames[2];
-        for (bool onProcessor : {true, false}) {
-            backend().SetProcessorMasks(onProcessor);
+        std::vector<uint8_t> frames[3];
+        for (int w = 0; w < 3; ++w) {
+            backend().SetProcessorMasks(ways[w].onProcessor);
             for (int i = 0; i < 3; ++i) world->Step(1.f / 60);  // past the first frame of a way
-            // A frame written to a file is drawn offscreen either way: blending into the window's own
-            // surface may round otherwise.
-            backend().RequestCapture(capture);
+            // A frame written to a file is drawn offscreen.
+            if (ways[w].toFile) backend().RequestCapture(capture);
             world->Step(1.f / 60);
-            frames[onProcessor] = backend().ReadPixels();
+            frames[w] = backend().ReadPixels();
         }
-        ASSERT_EQ(frames[0].size(), frames[1].size());
-        size_t differ = 0;
-        for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
-        EXPECT_EQ(differ, 0u);
+        for (int w = 1; w < 3; ++w) {
+            SCOPED_TRACE(ways[w].name);
+            ASSERT_EQ(frames[0].size(), frames[w].size());
+            size_t differ = 0;
+            for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[w][i];
+            EXPECT_EQ(differ, 0u);
+        }
         EXPECT_NE(frames[1], std::vector<uint8_t>(frames[1].size(), 0)) << "something was drawn";
     }
     std::filesystem::remove(capture);
