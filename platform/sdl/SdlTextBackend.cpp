@@ -28,14 +28,6 @@ const char* ScriptOf(char32_t c) {
 
 int Pixels(float size) { return std::max(1, int(std::lround(size))); }
 
-std::string CacheKey(std::string_view text, const TextStyle& s) {
-    std::string k(text);
-    k += '\x1f';
-    k += std::to_string(s.fontSize) + ',' + std::to_string(s.bold) + ',' + std::to_string(int(s.alignment)) + ',' +
-         std::to_string(s.lineSpacing) + ',' + std::to_string(s.maxWidth) + ',' + std::to_string(s.outlineWidth);
-    return k;
-}
-
 }  // namespace
 
 SdlTextBackend::SdlTextBackend(IRenderBackend& render, std::vector<FontFace> fonts)
@@ -157,10 +149,7 @@ void SdlTextBackend::DrawLine(std::vector<uint8_t>& canvas, int width, int heigh
 
 std::shared_ptr<const TextImage> SdlTextBackend::Render(std::string_view utf8, const TextStyle& style) {
     if (utf8.empty()) return nullptr;
-    const std::string key = CacheKey(utf8, style);
-    if (auto it = cache_.find(key); it != cache_.end())
-        if (auto live = it->second.lock()) return live;
-    if (cache_.size() > 512) std::erase_if(cache_, [](auto& kv) { return kv.second.expired(); });
+    if (auto live = cache_.Find(utf8, style)) return live;
 
     auto image = std::make_shared<TextImage>();
     image->metrics = Measure(utf8, style);
@@ -187,7 +176,7 @@ std::shared_ptr<const TextImage> SdlTextBackend::Render(std::string_view utf8, c
     image->release = [alive, r](TextureId t) {
         if (!alive.expired()) r->DestroyTexture(t);
     };
-    cache_[key] = image;
+    cache_.Store(utf8, style, image);
     return image;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/sdl/FontChain.h"
 #include "platform/text/TextBackend.h"
+#include "platform/text/TextImageCache.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -49,7 +50,7 @@ private:
     std::vector<FontFace> fonts_;
     std::map<std::tuple<int, int, bool, int>, TTF_Font*> open_;
     std::unordered_map<char32_t, int> faceOf_;
-    std::map<std::string, std::weak_ptr<const TextImage>> cache_;
+    TextImageCache cache_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -26,6 +26,7 @@ TextMetrics NullTextBackend::Measure(std::string_view utf8, const TextStyle& sty
 
 std::shared_ptr<const TextImage> NullTextBackend::Render(std::string_view utf8, const TextStyle& style) {
     if (utf8.empty()) return nullptr;
+    if (auto live = cache_.Find(utf8, style)) return live;
     auto image = std::make_shared<TextImage>();
     image->metrics = Measure(utf8, style);
     image->padding = std::ceil(style.outlineWidth);
@@ -40,6 +41,7 @@ std::shared_ptr<const TextImage> NullTextBackend::Render(std::string_view utf8, 
             if (!alive.expired()) r->DestroyTexture(t);
         };
     }
+    cache_.Store(utf8, style, image);
     return image;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // Measures text without fonts, the same on every machine: each character advances half the font size, a CJK
 // character the whole font size, a combining mark nothing; a line is 1.25 font sizes high.
-#include <map>
 #include <memory>
-#include <string>
 
 #include "platform/text/TextBackend.h"
+#include "platform/text/TextImageCache.h"
 
 namespace engine {
 
@@ -28,6 +27,7 @@ public:
 
 private:
     IRenderBackend* render_;
+    TextImageCache cache_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

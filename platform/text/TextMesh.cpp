@@ -31,8 +31,16 @@ Vector2 TextMesh::AnchorOffset(Vector2 block) const {
 Vector2 TextMesh::size() const {
     RenderSystem* rs = gameObject() ? RenderSystem::Find(gameObject()->world()) : nullptr;
     if (!rs || !rs->text() || text.empty()) return {};
-    const TextMetrics m = rs->text()->Measure(text, style());
-    return Vector2{m.width, m.height} * (characterSize / 100.f);
+    // Measured again only when the text, its style or the backend changes: bounds are asked every frame.
+    const TextStyle s = style();
+    if (measured_.backend != rs->text()->serial() || !(measured_.style == s) || measured_.text != text) {
+        const TextMetrics m = rs->text()->Measure(text, s);
+        measured_.backend = rs->text()->serial();
+        measured_.style = s;
+        measured_.text = text;
+        measured_.size = {m.width, m.height};
+    }
+    return measured_.size * (characterSize / 100.f);
 }
 
 bool TextMesh::GetWorldBounds(Rect& bounds) const {
@@ -55,7 +63,13 @@ void TextMesh::Render(RenderContext& context) {
     if (text.empty() || !context.text()) return;
     // Rasterise at the window's resolution, in quarter steps so that zooming cameras do not re-render each frame.
     const float raster = std::max(0.25f, std::round(context.pixelsPerUnit() / 100.f * 4) / 4);
-    image_ = context.text()->Render(text, style(raster));
+    const TextStyle s = style(raster);
+    if (!image_ || imageBackend_ != context.text()->serial() || !(imageStyle_ == s) || imageText_ != text) {
+        image_ = context.text()->Render(text, s);
+        imageBackend_ = context.text()->serial();
+        imageStyle_ = s;
+        imageText_ = text;
+    }
     if (!image_) return;
     const float k = characterSize / (100.f * raster);  // world units per image pixel
     const Vector2 anchorPx = AnchorOffset({image_->metrics.width, image_->metrics.height});

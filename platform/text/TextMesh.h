@@ -1,6 +1,7 @@
 #pragma once
 // Text in the world, drawn like a sprite in sorting order. 100 font pixels make one world unit at
 // characterSize 1. Outline and shadow are drawn from the same text picture.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "platform/text/TextStyle.h"
 
 namespace engine {
+
+class ITextBackend;
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
@@ -36,7 +39,18 @@ public:
 
 private:
     Vector2 AnchorOffset(Vector2 blockSize) const;  // pixels from the block's top-left to the anchor
+    // The picture and the size last asked of the backend, with what they were asked for.
     std::shared_ptr<const TextImage> image_;
+    uint64_t imageBackend_ = 0;  // its serial
+    TextStyle imageStyle_;
+    std::string imageText_;
+    struct Measured {
+        uint64_t backend = 0;  // its serial
+        TextStyle style;
+        std::string text;
+        Vector2 size;
+    };
+    mutable Measured measured_;
 };
 
 }  // namespace engine

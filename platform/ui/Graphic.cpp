@@ -1,8 +1,10 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -18,6 +20,18 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+
+const std::vector<Shadow*>& Graphic::effects() const {
+    const World& w = gameObject()->world();
+    const uint64_t added = w.AdditionsOfType<Shadow>();
+    const size_t live = w.RegisteredOfType<Shadow>();
+    if (added != effectsAdded_ || live != effectsLive_) {
+        effectsAdded_ = added;
+        effectsLive_ = live;
+        effects_ = gameObject()->GetComponents<Shadow>();
+    }
+    return effects_;
+}
 
 // A graphic needs a rectangle; objects built without one get it here.
 void Graphic::Awake() {

@@ -1,6 +1,8 @@
 #pragma once
 // Anything a canvas draws: a colour, a material, and whether it catches the pointer.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -15,6 +17,7 @@ namespace engine::ui {
 
 class Canvas;
 class RectTransform;
+class Shadow;
 
 class Graphic : public Behaviour {
 public:
@@ -42,7 +45,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // The object's Shadow and Outline components (enabled or not), looked for again only when one comes or
+    // goes anywhere in the world, so a frame casts nothing.
+    const std::vector<Shadow*>& effects() const;
+
 private:
+    mutable std::vector<Shadow*> effects_;
+    mutable uint64_t effectsAdded_ = UINT64_MAX;
+    mutable size_t effectsLive_ = 0;
     std::unique_ptr<Material> material_;
     mutable Ptr<RectTransform> rect_;
 };

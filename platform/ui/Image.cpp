@@ -75,9 +75,13 @@ void Image::SetNativeSize() {
 
 std::vector<Image::Vertex> Image::BuildMesh() const {
     Mesh m;
+    if (auto* rt = rectTransform()) BuildMeshInto(m, rt->rect());
+    return m;
+}
+
+void Image::BuildMeshInto(std::vector<Vertex>& m, Rect r) const {
+    m.clear();
     auto* rt = rectTransform();
-    if (!rt) return m;
-    Rect r = rt->rect();
     if (preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0 && r.width > 0 && r.height > 0) {
         float aspect = sprite->size.x / sprite->size.y;
         if (r.width / r.height > aspect) {
@@ -91,9 +95,9 @@ std::vector<Image::Vertex> Image::BuildMesh() const {
     const Rect full{0, 0, 1, 1};
     if (type == ImageType::Simple || fillAmount_ >= 1) {
         quad(m, r, full);
-        return m;
+        return;
     }
-    if (fillAmount_ <= 0) return m;
+    if (fillAmount_ <= 0) return;
     const float f = fillAmount_;
     switch (fillMethod) {
         case FillMethod::Horizontal:
@@ -110,13 +114,32 @@ std::vector<Image::Vertex> Image::BuildMesh() const {
             break;
         case FillMethod::Radial360: radial(m, r, f, fillOrigin, fillClockwise); break;
     }
-    return m;
+}
+
+const std::vector<Image::Vertex>& Image::CurrentMesh() {
+    auto* rt = rectTransform();
+    const MeshKey key{rt->rect(), rt->pivot(), sprite, sprite ? sprite->size : Vector2{}, type, fillMethod,
+                      fillOrigin, fillClockwise, preserveAspect, fillAmount_};
+    if (meshValid_ && key == meshKey_) return mesh_;
+    meshKey_ = key;
+    meshValid_ = true;
+    BuildMeshInto(mesh_, key.rect);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f, u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+    for (auto& v : mesh_) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+        u0 = std::min(u0, v.uv.x), v0 = std::min(v0, v.uv.y), u1 = std::max(u1, v.uv.x), v1 = std::max(v1, v.uv.y);
+    }
+    meshBounds_ = Rect::MinMax(x0, y0, x1, y1);
+    meshUv_ = Rect::MinMax(u0, v0, u1, v1);
+    return mesh_;
 }
 
 // A mesh of one quad draws as a sprite quad (so materials run their effects); a radial fill as triangles.
 // Shadow and Outline components draw offset copies first.
 void Image::Render(RenderContext& ctx) {
-    Mesh mesh = BuildMesh();
+    if (!rectTransform()) return;
+    const std::vector<Vertex>& mesh = CurrentMesh();
     if (mesh.empty()) return;
     const Material* mat = hasMaterial() ? &material() : nullptr;
     Transform* t = transform();
@@ -127,30 +150,26 @@ void Image::Render(RenderContext& ctx) {
     const bool radial = type == ImageType::Filled && fillMethod == FillMethod::Radial360 && fillAmount_ < 1;
     auto draw = [&](Color color, Vector2 shift) {
         if (!radial) {
-            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f, u0 = 1, v0 = 1, u1 = 0, v1 = 0;
-            for (auto& v : mesh) {
-                x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
-                x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
-                u0 = std::min(u0, v.uv.x), v0 = std::min(v0, v.uv.y), u1 = std::max(u1, v.uv.x), v1 = std::max(v1, v.uv.y);
-            }
-            const Vector2 c[4] = {toSpace({x0, y0}, shift), toSpace({x1, y0}, shift), toSpace({x1, y1}, shift),
-                                  toSpace({x0, y1}, shift)};
-            ctx.DrawSpriteQuad(sprite, c, color, mat, Rect::MinMax(u0, v0, u1, v1));
+            const Rect& b = meshBounds_;
+            const Vector2 c[4] = {toSpace({b.xMin(), b.yMin()}, shift), toSpace({b.xMax(), b.yMin()}, shift),
+                                  toSpace({b.xMax(), b.yMax()}, shift), toSpace({b.xMin(), b.yMax()}, shift)};
+            ctx.DrawSpriteQuad(sprite, c, color, mat, meshUv_);
             return;
         }
         const Color tint = RenderContext::Tint(color, mat);
         if (tint.a <= 0) return;
-        std::vector<engine::Vertex> verts;
-        std::vector<int> indices;
+        // Kept from draw to draw: a radial fill asks for no heap block once their room is grown.
+        verts_.clear();
+        indices_.clear();
         for (auto& v : mesh) {
-            indices.push_back(int(verts.size()));
-            verts.push_back({toSpace(v.position, shift), tint, {v.uv.x, 1 - v.uv.y}});
+            indices_.push_back(int(verts_.size()));
+            verts_.push_back({toSpace(v.position, shift), tint, {v.uv.x, 1 - v.uv.y}});
         }
-        ctx.DrawTriangles(sprite ? ctx.TextureOf(sprite) : kNoTexture, verts, indices, RenderContext::Blend(mat));
+        ctx.DrawTriangles(sprite ? ctx.TextureOf(sprite) : kNoTexture, verts_, indices_, RenderContext::Blend(mat));
     };
     const Color own = drawColor();
-    for (auto* fx : gameObject()->GetComponents<Shadow>()) {
-        if (!fx->enabled()) continue;
+    for (Shadow* fx : effects()) {
+        if (!fx->applies()) continue;
         const Color c = fx->effectColor.WithAlpha(fx->effectColor.a * (fx->useGraphicAlpha ? own.a : 1.f));
         const Vector2 d = fx->effectDistance;
         if (dynamic_cast<Outline*>(fx))

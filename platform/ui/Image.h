@@ -2,7 +2,9 @@
 // A sprite (or a plain colour when it has none), drawn whole or filled part way.
 #include <vector>
 
+#include "platform/math/Rect.h"
 #include "platform/math/Vector.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -41,7 +43,30 @@ public:
     void Render(RenderContext& context) override;
 
 private:
+    void BuildMeshInto(std::vector<Vertex>& mesh, Rect rect) const;
+    // The mesh of the current rectangle, sprite and fill, made again only when one of them changes.
+    const std::vector<Vertex>& CurrentMesh();
+
+    // What mesh_ was made from.
+    struct MeshKey {
+        Rect rect;
+        Vector2 pivot;
+        const Sprite* sprite;
+        Vector2 spriteSize;
+        ImageType type;
+        FillMethod fillMethod;
+        int fillOrigin;
+        bool fillClockwise, preserveAspect;
+        float fillAmount;
+        bool operator==(const MeshKey&) const = default;
+    };
     float fillAmount_ = 1;
+    MeshKey meshKey_{};
+    bool meshValid_ = false;
+    std::vector<Vertex> mesh_;
+    Rect meshBounds_, meshUv_;  // of mesh_: the quad a one-quad mesh draws as
+    std::vector<engine::Vertex> verts_;
+    std::vector<int> indices_;
 };
 
 }  // namespace engine::ui

@@ -33,8 +33,8 @@ TextStyle Text::StyleAt(float raster) const {
     s.lineSpacing = lineSpacing;
     if (auto* rt = rectTransform(); rt && horizontalOverflow == HorizontalWrapMode::Wrap)
         s.maxWidth = std::max(1.f, rt->rect().width * raster);
-    for (auto* fx : gameObject()->GetComponents<Outline>())
-        if (fx->enabled())
+    for (Shadow* fx : effects())
+        if (fx->applies() && dynamic_cast<Outline*>(fx))
             s.outlineWidth = std::max(s.outlineWidth, std::max(std::fabs(fx->effectDistance.x), std::fabs(fx->effectDistance.y)) * raster);
     return s;
 }
@@ -42,10 +42,12 @@ TextStyle Text::StyleAt(float raster) const {
 // The largest size from resizeTextMaxSize down to resizeTextMinSize at which the text fits its box; measured
 // again only when the text, the box or the scale changes.
 float Text::FitFontSize(ITextBackend& backend, TextStyle style, float raster) {
-    Rect r = rectTransform()->rect();
-    std::string key = text + '\x1f' + std::to_string(r.width) + 'x' + std::to_string(r.height) + '@' + std::to_string(raster);
-    if (key == fitKey_) return fitSize_;
-    fitKey_ = std::move(key);
+    const Rect r = rectTransform()->rect();
+    const FitKey key{r.width, r.height, raster, style, resizeTextMinSize, resizeTextMaxSize, backend.serial()};
+    if (fitValid_ && key == fitKey_ && text == fitText_) return fitSize_;
+    fitKey_ = key;
+    fitText_ = text;
+    fitValid_ = true;
     int size = std::max(resizeTextMinSize, resizeTextMaxSize);
     for (; size > resizeTextMinSize; --size) {
         style.fontSize = float(size) * raster;
@@ -70,7 +72,14 @@ void Text::Render(RenderContext& ctx) {
     const int a = int(alignment);
     const float fx = float(a % 3) / 2, fy = float(a / 3) / 2;
 
-    image = text.empty() ? nullptr : backend->Render(text, style);
+    if (text.empty()) {
+        image = nullptr;
+    } else if (!image || backend->serial() != imageBackend_ || !(style == imageStyle_) || text != imageText_) {
+        image = backend->Render(text, style);
+        imageBackend_ = backend->serial();
+        imageStyle_ = style;
+        imageText_ = text;
+    }
     const float w = image ? image->metrics.width / raster : 0;
     const float h = image ? image->metrics.height / raster : style.fontSize / raster;
     const float x0 = r.x + (r.width - w) * fx;
@@ -82,8 +91,8 @@ void Text::Render(RenderContext& ctx) {
         const Affine2D imageToLocal{1 / raster, 0, 0, -1 / raster, x0 - pad / raster, top + pad / raster};
         TextColors colors;
         colors.fill = fill;
-        for (auto* fx2 : gameObject()->GetComponents<Shadow>()) {
-            if (!fx2->enabled()) continue;
+        for (Shadow* fx2 : effects()) {
+            if (!fx2->applies()) continue;
             const float alpha = fx2->useGraphicAlpha ? fill.a : 1.f;
             if (dynamic_cast<Outline*>(fx2)) {
                 colors.outline = fx2->effectColor.WithAlpha(fx2->effectColor.a * alpha);

@@ -1,5 +1,6 @@
 #pragma once
 // A text label. The text backend shapes and draws it; layout here is the box and alignment.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,8 +42,22 @@ public:
 
 private:
     float FitFontSize(ITextBackend& backend, TextStyle style, float raster);
-    std::string fitKey_;
+    // What the best fit was measured for (with fitText_).
+    struct FitKey {
+        float width = 0, height = 0, raster = 0;
+        TextStyle style;
+        int minSize = 0, maxSize = 0;
+        uint64_t backend = 0;  // its serial
+        bool operator==(const FitKey&) const = default;
+    };
+    FitKey fitKey_;
+    std::string fitText_;
+    bool fitValid_ = false;
     float fitSize_ = 0;
+    // What image was made of: while these hold, the picture is drawn again without asking the backend.
+    uint64_t imageBackend_ = 0;  // its serial
+    TextStyle imageStyle_;
+    std::string imageText_;
 };
 
 // A copy of the graphic drawn behind it, offset by effectDistance (pixels of the canvas).
@@ -51,6 +66,8 @@ public:
     Color effectColor{0, 0, 0, 0.5f};
     Vector2 effectDistance{1, -1};
     bool useGraphicAlpha = true;
+
+    bool applies() const { return enabled() && !IsDestroyed(); }
 };
 
 // Four copies of the graphic around it.

@@ -85,6 +85,13 @@ TEST(TextTest, WorldTextSizeAndBoundsFollowItsAnchor) {
     EXPECT_NEAR(b.xMin(), 1, 1e-5);
     EXPECT_NEAR(b.yMin(), 1, 1e-5);
     EXPECT_NEAR(b.xMax(), 1.8f, 1e-5);
+    // The size is kept between frames, and measured again when the text or its style changes.
+    t->text = "abcdef";
+    EXPECT_EQ(t->size(), Vector2(1.2f, 0.5f));
+    t->fontSize = 20;
+    EXPECT_EQ(t->size(), Vector2(0.6f, 0.25f));
+    t->text = "abcd";
+    t->fontSize = 40;
     h.Step();
     ASSERT_EQ(h.draws().size(), 1u);
     EXPECT_EQ(h.renderStats().drawCalls, 1);  // fill only: no outline, no shadow
