@@ -129,6 +129,8 @@ private:
         return unsigned(p.x - origin_.x) < unsigned(width_) && unsigned(p.y - origin_.y) < unsigned(height_);
     }
     int Index(Pos p) const { return (p.y - origin_.y + 1) * stride_ + (p.x - origin_.x + 1); }
+    // The position of the cell at index i (inside the area or on its ring).
+    Pos PosOf(int i) const { return {origin_.x + i % stride_ - 1, origin_.y + i / stride_ - 1}; }
     int Offset(EDirection d) const {
         const Pos s = DirectionStep(d);
         return s.y * stride_ + s.x;
@@ -176,6 +178,7 @@ private:
     };
     mutable std::vector<Pos> seeds_;
     mutable std::vector<Member> members_;
+    mutable std::vector<int> groupCells_;  // a flood's members by index
     mutable std::vector<uint8_t> keys_;
     mutable std::vector<uint32_t> stamps_;  // per cell: the shape reading's group membership
     mutable uint32_t stamp_ = 0;
