@@ -107,9 +107,11 @@ MatchBoard::Span MatchBoard::SearchSpan(bool windowOnly) const {
 // pointer could alias a vector's own fields.
 bool MatchBoard::PrepareSearch(bool windowOnly) const {
     keys_.assign(cells_.size(), kKeyNone);
+    runs_.assign(cells_.size(), 0);
     const Span s = SearchSpan(windowOnly);
     CellInfo* const cells = cells_.data();
     uint8_t* const keys = keys_.data();
+    uint16_t* const runs = runs_.data();
     for (int y = s.y0; y < s.y1; ++y) {
         CellInfo* c = cells + Index({s.x0, y});
         for (int x = s.x0; x < s.x1; ++x, ++c) {
@@ -128,6 +130,7 @@ bool MatchBoard::PrepareSearch(bool windowOnly) const {
                 c.filled = true;
             }
             keys[i] = KeyOf(c);
+            runs[i] = uint16_t(c.flags << 8 | (uint8_t(c.color) & 0x7F));
             keyed &= unsigned(c.color) < kKeyStop;
         }
     }

@@ -180,6 +180,9 @@ private:
     mutable std::vector<Member> members_;
     mutable std::vector<int> groupCells_;  // a flood's members by index
     mutable std::vector<uint8_t> keys_;
+    // Per cell of a whole search: its flags above its colour (which then lies below kKeyStop); 0 for a
+    // cell outside the search.
+    mutable std::vector<uint16_t> runs_;
     mutable std::vector<uint32_t> stamps_;  // per cell: the shape reading's group membership
     mutable uint32_t stamp_ = 0;
     // Per cell of the group being read: bit k when the next cell in direction k is a member it reaches,

@@ -52,7 +52,7 @@ std::vector<MatchFinder::Group> MatchFinder::PopCheck(bool isFirstSetting) {
     board_.AppendSeeds(board_.seeds_, !isFirstSetting);
     std::vector<Group> found;
     if (keyed) {
-        SearchKeys(window, found);
+        SearchKeys(found);
         board_.HandBackMarks(!isFirstSetting);
     } else {
         SearchCells(window, found);
@@ -60,7 +60,7 @@ std::vector<MatchFinder::Group> MatchFinder::PopCheck(bool isFirstSetting) {
     return found;
 }
 
-void MatchFinder::SearchKeys(Window window, std::vector<Group>& found) {
+void MatchFinder::SearchKeys(std::vector<Group>& found) {
     auto& buffer = board_.groupCells_;
     if (buffer.size() < board_.cells_.size()) buffer.resize(board_.cells_.size());  // every cell joins once at most
     int* const group = buffer.data();
@@ -78,12 +78,49 @@ void MatchFinder::SearchKeys(Window window, std::vector<Group>& found) {
         *k = uint8_t(key | (seed & !joined) << 7);
         if (!(seed & joined)) continue;
         const size_t count = FloodKeys(i, keys, offsets, group);
-        if (count < 3) continue;
-        auto& members = board_.members_;
-        members.clear();
-        for (size_t n = 0; n < count; ++n) members.push_back({board_.PosOf(group[n]), group[n]});
-        if (RunsThrough(members, window)) found.push_back(Positions(members));
+        if (count < 3 || !RunsThroughKeys(group, count)) continue;
+        Group& out = found.emplace_back();
+        out.reserve(count);
+        for (size_t n = 0; n < count; ++n) out.push_back(board_.PosOf(group[n]));
     }
+}
+
+// RunFrom and RunsThrough over the search's run records: a cell outside the search has none, so every
+// test of the window is a test of its record.
+MatchFinder::RunResult MatchFinder::RunFromKeys(int at, int step) const {
+    const uint16_t* const runs = board_.runs_.data();
+    const auto flags = [](unsigned run) { return run >> 8; };
+    const auto colour = [](unsigned run) { return run & 0xFF; };
+    const unsigned start = runs[at];
+    if (!(flags(start) & MatchBoard::kRunStart)) return RunResult::None;
+    int i = at + step;
+    unsigned c = runs[i];
+    if (!(flags(c) & MatchBoard::kUsable)) return RunResult::None;
+    if (flags(c) & MatchBoard::kMaybe) return RunResult::Abort;
+    if (flags(c) & MatchBoard::kCanFall) return RunResult::None;
+    int run = 1;
+    while (colour(c) == colour(start)) {
+        if (flags(c) & MatchBoard::kMaybe) return RunResult::Abort;
+        ++run;
+        i += step;
+        c = runs[i];
+        if (!(flags(c) & MatchBoard::kUsable)) break;
+    }
+    return run >= 3 ? RunResult::Found : RunResult::None;
+}
+
+bool MatchFinder::RunsThroughKeys(const int* group, size_t count) const {
+    for (const int step : offsets_) {
+        for (size_t n = 0; n < count; ++n) {
+            if (board_.runs_[size_t(group[n])] >> 8 & MatchBoard::kMaybe) return false;
+            switch (RunFromKeys(group[n], step)) {
+                case RunResult::Abort: return false;
+                case RunResult::Found: return true;
+                case RunResult::None: break;
+            }
+        }
+    }
+    return false;
 }
 
 std::optional<MatchBoard::Member> MatchFinder::Seed(Pos p, Window window) const {

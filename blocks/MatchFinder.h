@@ -36,8 +36,9 @@ private:
         bool Holds(Pos p) const { return all | (shown & MatchBoard::InScreen(leftTop, p)); }
     };
     Window WindowOf(bool isFirstSetting) const { return {board_.window_, isFirstSetting, board_.hasWindow_}; }
-    // A whole search over the keys the view works out first; the marks are the caller's to hand back.
-    void SearchKeys(Window window, std::vector<Group>& found);
+    // A whole search over the keys and run records the view works out first; the marks are the
+    // caller's to hand back.
+    void SearchKeys(std::vector<Group>& found);
     // The group the seed floods over the keys, by index into group; returns its size.
     static size_t FloodKeys(int seed, uint8_t* keys, std::array<int, 4> offsets, int* group);
     // A search over the cell records, for colours that have no key.
@@ -51,6 +52,8 @@ private:
     // Whether a run of three starts at member m in direction k; nothing when the test must fail at once.
     enum class RunResult { None, Found, Abort };
     RunResult RunFrom(Member m, size_t k, Window window) const;
+    RunResult RunFromKeys(int at, int step) const;
+    bool RunsThroughKeys(const int* group, size_t count) const;
     static Group Positions(std::span<const Member> members);
 
     MatchBoard& board_;
