@@ -41,7 +41,7 @@ static_assert(offsetof(CellInfo, tile) == 0 && offsetof(CellInfo, popAble) == 1 
               offsetof(CellInfo, dropAbleMaybe) == 6 && offsetof(CellInfo, combine) == 7 && sizeof(bool) == 1);
 enum : unsigned {
     kTile = 1, kPopAble = 2, kTileDropAble = 4, kBlock = 16, kDropAble = 32, kMoving = 64, kCombine = 128,
-    kNotColourBomb = 256, kBlockColour = 512, kFieldBits = 1024
+    kNotColourBomb = 256, kBlockColour = 512
 };
 // The eight fields at once: each byte is 0 or 1, and the product gathers byte k's bit into bit 56 + k.
 unsigned FieldBits(const CellInfo& c) {
@@ -52,8 +52,9 @@ unsigned FieldBits(const CellInfo& c) {
 }
 }  // namespace
 
-// What the flags and the join of a cell are, for every set of fields (the flags low, the join high).
-constexpr uint16_t MatchBoard::Derived(unsigned f) {
+// What a cell's flags, join and key are, for every set of fields: the flags, the join, then the key of a
+// cell whose colour does not take part and the mask of the colour that makes the key of one whose does.
+constexpr uint32_t MatchBoard::Derived(unsigned f) {
     const auto has = [f](unsigned bit) { return unsigned((f & bit) != 0); };
     const unsigned tile = has(kTile), popAble = has(kPopAble), tileDropAble = has(kTileDropAble);
     const unsigned blockCell = tile & has(kBlock);
@@ -69,17 +70,20 @@ constexpr uint16_t MatchBoard::Derived(unsigned f) {
                            (usable & !canFall) * kCounts;
     // A block still on its way ends the look of the member beside it (a moving block never takes).
     const unsigned join = open * (moving ? unsigned(kJoinStop) : takes * unsigned(kJoinColour));
-    return uint16_t(flags | join << 8);
+    const unsigned key = join == kJoinColour ? 0u : join == kJoinStop ? unsigned(kKeyStop) : unsigned(kKeyNone);
+    const unsigned colourMask = join == kJoinColour ? 0xFFu : 0u;
+    return flags | join << 8 | key << 16 | colourMask << 24;
 }
+
+constinit const std::array<uint32_t, MatchBoard::kFieldSets> MatchBoard::kDerived = [] {
+    std::array<uint32_t, kFieldSets> table{};
+    for (unsigned f = 0; f < kFieldSets; ++f) table[f] = Derived(f);
+    return table;
+}();
 
 // One look-up rather than the arithmetic: it runs for every cell of every search.
 inline void MatchBoard::Derive(CellInfo& c) {
-    static constexpr auto kDerived = [] {
-        std::array<uint16_t, kFieldBits> table{};
-        for (unsigned f = 0; f < kFieldBits; ++f) table[f] = Derived(f);
-        return table;
-    }();
-    const uint16_t d = kDerived[FieldBits(c)];
+    const uint32_t d = kDerived[FieldBits(c)];
     c.flags = uint8_t(d);
     c.join = uint8_t(d >> 8);
 }
@@ -120,17 +124,19 @@ bool MatchBoard::PrepareSearch(bool windowOnly) const {
             FillCell({x, y}, *c);
         }
     }
+    // Every cell is worked out again, filled or not: it costs less than telling them apart.
     bool keyed = true;
     for (int y = s.y0; y < s.y1; ++y) {
         const int row = Index({s.x0, y});
         for (int i = row; i < row + (s.x1 - s.x0); ++i) {
             CellInfo& c = cells[i];
-            if (!c.filled) {
-                Derive(c);
-                c.filled = true;
-            }
-            keys[i] = KeyOf(c);
-            runs[i] = uint16_t(c.flags << 8 | (uint8_t(c.color) & 0x7F));
+            const uint32_t d = kDerived[FieldBits(c)];
+            c.flags = uint8_t(d);
+            c.join = uint8_t(d >> 8);
+            c.filled = true;
+            const uint8_t colour = uint8_t(c.color), colourMask = uint8_t(d >> 24);
+            keys[i] = uint8_t(uint8_t(d >> 16) | (colour & colourMask) | (colourMask & -uint8_t(c.mark)));
+            runs[i] = uint16_t(c.flags << 8 | (colour & 0x7F));
             keyed &= unsigned(c.color) < kKeyStop;
         }
     }

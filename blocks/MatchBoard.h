@@ -111,17 +111,15 @@ private:
     // look, or takes it when its colour is the group's.
     enum : uint8_t { kJoinNever = 0, kJoinStop = 1, kJoinColour = 2 };
     static void Derive(CellInfo& c);
-    static constexpr uint16_t Derived(unsigned fields);
+    static constexpr uint32_t Derived(unsigned fields);
+    static constexpr unsigned kFieldSets = 1024;  // the sets of fields Derive tells apart
+    static const std::array<uint32_t, kFieldSets> kDerived;
     // What a cell is to a flood of this search, one byte a cell so a seed's four neighbours are four
     // byte compares: its colour when it joins a group of that colour, kKeyStop when it ends the look of
     // the member beside it, kKeyNone when the flood passes over it (outside the search, marked, or no
     // block that could join). Colours lie below kKeyStop; a cell the search takes keeps its colour with
     // kKeyTaken added, which no colour equals.
     enum : uint8_t { kKeyStop = 0x7F, kKeyTaken = 0x80, kKeyNone = 0xFF };
-    static uint8_t KeyOf(const CellInfo& c) {
-        const uint8_t other = c.join == kJoinStop ? kKeyStop : kKeyNone;
-        return c.join == kJoinColour && !c.mark ? uint8_t(c.color) : other;
-    }
 
     // Cells are kept with a ring of no-cells around the area, so a step from any cell of the area lands
     // on a cell record without a bounds test.

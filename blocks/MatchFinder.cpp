@@ -9,7 +9,7 @@ using CellInfo = MatchBoard::CellInfo;
 
 }  // namespace
 
-// A whole search reads one key a cell (see MatchBoard::KeyOf): a member joins when its key is the
+// A whole search reads one key a cell (see MatchBoard's keys): a member joins when its key is the
 // group's, and a cell taken keeps its key with kKeyTaken added. Members are indices alone, positions
 // worked out only for a group big enough to match; the marks go to the view's records and its source
 // in one pass after the search (the source is read only for cells not yet filled, and the search fills
