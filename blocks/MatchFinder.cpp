@@ -79,6 +79,7 @@ void MatchFinder::SearchKeys(std::vector<Group>& found) {
         if (!(seed & joined)) continue;
         const size_t count = FloodKeys(i, keys, offsets, group);
         if (count < 3 || !RunsThroughKeys(group, count)) continue;
+        if (found.empty()) found.reserve(4);  // a move seldom makes more groups than that
         Group& out = found.emplace_back();
         out.reserve(count);
         for (size_t n = 0; n < count; ++n) out.push_back(board_.PosOf(group[n]));
