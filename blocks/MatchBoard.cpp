@@ -22,13 +22,27 @@ void MatchBoard::SetArea(Pos origin, int width, int height) {
             if (x == 0 || y == 0 || x == stride_ - 1 || y == height_ + 1) cells_[size_t(y * stride_ + x)].filled = true;
     stamps_.assign(cells_.size(), 0);
     stamp_ = 0;
+    filledSpan_ = {};
 }
 
+// Only the rectangle of cells filled since the last time is gone over: a search in play fills the window
+// of a board many screens large.
 void MatchBoard::Invalidate() {
-    for (int y = 1; y <= height_; ++y) {
-        CellInfo* row = cells_.data() + size_t(y * stride_ + 1);
-        for (int x = 0; x < width_; ++x) row[x].filled = false;
+    for (int y = filledSpan_.y0; y < filledSpan_.y1; ++y) {
+        CellInfo* row = cells_.data() + Index({filledSpan_.x0, y});
+        for (int x = 0; x < filledSpan_.x1 - filledSpan_.x0; ++x) row[x].filled = false;
     }
+    filledSpan_ = {};
+}
+
+void MatchBoard::Filled(Span s) const {
+    if (s.x0 >= s.x1 || s.y0 >= s.y1) return;
+    if (filledSpan_.x0 >= filledSpan_.x1) {
+        filledSpan_ = s;
+        return;
+    }
+    filledSpan_ = {std::min(filledSpan_.x0, s.x0), std::min(filledSpan_.y0, s.y0), std::max(filledSpan_.x1, s.x1),
+                   std::max(filledSpan_.y1, s.y1)};
 }
 
 // The bits Derive reads: the first eight fields of a cell, one bit each in the order they are laid out,
@@ -89,6 +103,7 @@ inline void MatchBoard::Derive(CellInfo& c) {
 }
 
 void MatchBoard::Fill(CellInfo& c, Pos p) const {
+    Filled({p.x, p.y, p.x + 1, p.y + 1});
     c = kNoCell;
     FillCell(p, c);
     Derive(c);
@@ -113,6 +128,7 @@ bool MatchBoard::PrepareSearch(bool windowOnly) const {
     keys_.assign(cells_.size(), kKeyNone);
     runs_.assign(cells_.size(), 0);
     const Span s = SearchSpan(windowOnly);
+    Filled(s);
     CellInfo* const cells = cells_.data();
     uint8_t* const keys = keys_.data();
     uint16_t* const runs = runs_.data();

@@ -151,6 +151,8 @@ private:
         int x0, y0, x1, y1;
     };
     Span SearchSpan(bool windowOnly) const;
+    // Adds s to the cells filled since the last Invalidate.
+    void Filled(Span s) const;
     void MarkAt(int i, Pos p) {
         CellInfo& c = cells_[size_t(i)];
         if (!c.filled) Fill(c, p);
@@ -163,6 +165,7 @@ private:
     Pos origin_{0, 0};
     int width_ = 0, height_ = 0, stride_ = 2;
     mutable std::vector<CellInfo> cells_;
+    mutable Span filledSpan_{};  // bounds every cell filled since the last Invalidate
     Pos window_{0, 0};
     bool hasWindow_ = false;
 
