@@ -8,6 +8,7 @@
 
 #include "blocks/BlockManager.h"
 #include "blocks/GameBlock.h"
+#include "blocks/LiveMatchBoard.h"
 #include "blocks/MatchBoard.h"
 #include "blocks/MatchFinder.h"
 #include "blocks/ShapeRecognizer.h"
@@ -145,6 +146,19 @@ void BoardSearch(benchmark::State& state, int screens, bool isFirstSetting, bool
     state.counters["groups"] = double(groups);
 }
 
+// The live board's share of a pop check: the window's cells read into a view, no search.
+void BM_BoardFill_Window9x9(benchmark::State& state) {
+    GameBoard board(1);
+    const std::vector<GameBlock*> blocks = board.scene.blocks->Blocks();
+    const LiveMatchBoard::Registry registry(blocks.begin(), blocks.end());
+    LiveMatchBoard view;
+    for (auto _ : state) {
+        view.Renew(board.scene.board.get(), &registry);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x) benchmark::DoNotOptimize(view.Cell({x, y}).flags);
+    }
+}
+
 void BM_BoardPopCheck_Window9x9(benchmark::State& state) { BoardSearch(state, 1, false, state.range(0) != 0); }
 void BM_BoardPopCheck_Stage3x3Screens_InPlay(benchmark::State& state) { BoardSearch(state, 3, false, state.range(0) != 0); }
 void BM_BoardPopCheck_Stage3x3Screens_Build(benchmark::State& state) { BoardSearch(state, 3, true, false); }
@@ -155,6 +169,7 @@ void BM_BoardPopCheck_Stage3x3Screens_Build(benchmark::State& state) { BoardSear
 BENCHMARK(BM_BoardPopCheck_Window9x9)->Arg(0)->Arg(1);
 BENCHMARK(BM_BoardPopCheck_Stage3x3Screens_InPlay)->Arg(0)->Arg(1);
 BENCHMARK(BM_BoardPopCheck_Stage3x3Screens_Build);
+BENCHMARK(BM_BoardFill_Window9x9);
 
 // The argument is the number of colours: fewer colours make bigger groups.
 BENCHMARK(BM_MatchSearch_Window9x9)->Arg(3)->Arg(5)->Arg(6);

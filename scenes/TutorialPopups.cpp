@@ -151,7 +151,8 @@ GameObject* BuildPage(Transform* parent, int n, bool still) {
     Picture(still ? row->transform() : page->transform(), still ? "Last" : "Mover", block.c_str(),
             still ? Vector2{} : landing);
     if (p.feature) Picture(page->transform(), "Feature", p.feature, {170, -30}, 104);
-    if (p.strikesAt > 0) BuildColourTargets(page->transform(), ShowOf(p));
+    // The book's still picture has no bolts to strike them.
+    if (p.strikesAt > 0 && !still) BuildColourTargets(page->transform(), ShowOf(p));
     page->SetActive(still);
     return page;
 }
