@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/core/GameObject.h"
@@ -351,18 +352,15 @@ TEST_F(SdlBackendTest, MasksPutBackOnTheProcessorMatchTheGeneralWay) {
     std::filesystem::remove(capture);
 }
 
-// Untinted pictures drawn at their own size (as loaded, or kept stretched) store their wholly opaque core
-// without blending: every pixel comes out as when each blends whole, into a memory surface (with alpha) and
-// into a window's (without), cut by the screen's edge, a mask's clip or a shaped mask, beside tinted, faded
-// and added draws that blend whole.
-TEST(SdlOpaqueCoreTest, OpaqueCoresStoredWithoutBlendingDrawTheSamePixels) {
-    struct Target {
-        const char* name;
-        bool window;
-    };
-    for (const Target target : {Target{"memory surface", false}, Target{"window", true}}) {
-        SCOPED_TRACE(target.name);
-        std::unique_ptr<SdlContext> sdl = target.window ? DummyWindow() : SdlContext::CreateOffscreen({720, 1280});
+namespace {
+
+// Builds a scene with `build` in a memory surface (with alpha) and in a window's (without), draws it with
+// opaque draws stored without blending and then blending as any other, and expects the very same pixels,
+// with at least `least` draws stored.
+void ExpectOpaqueStoresDrawTheSame(const std::function<void()>& build, size_t least) {
+    for (bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window" : "memory surface");
+        std::unique_ptr<SdlContext> sdl = window ? DummyWindow() : SdlContext::CreateOffscreen({720, 1280});
         ASSERT_TRUE(sdl);
         World* previous = World::CurrentOrNull();
         {
@@ -370,8 +368,38 @@ TEST(SdlOpaqueCoreTest, OpaqueCoresStoredWithoutBlendingDrawTheSamePixels) {
             World::SetCurrent(&world);
             Presentation::Install(world, sdl->MakeBackends());
             auto& backend = dynamic_cast<SdlRenderBackend&>(Presentation::Find(world)->renderBackend());
-            Sprites::LoadManifest("Sprites/Demo/manifest");
             GameObject::Create("cam")->AddComponent<Camera>()->transform()->SetLocalPosition({0, 0, -10});
+            build();
+            std::vector<uint8_t> frames[2];
+            size_t stores[2] = {};
+            for (bool on : {true, false}) {
+                backend.SetOpaqueStores(on);
+                for (int i = 0; i < 3; ++i) world.Step(1.f / 60);  // sizes seen again are kept stretched
+                frames[on] = backend.ReadPixels();
+                stores[on] = backend.OpaqueStores();
+            }
+            EXPECT_GE(stores[1], least);
+            EXPECT_EQ(stores[0], 0u);
+            ASSERT_EQ(frames[0].size(), frames[1].size());
+            size_t differ = 0;
+            for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
+            EXPECT_EQ(differ, 0u);
+        }
+        World::SetCurrent(previous);
+        sdl.reset();
+        if (window) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+}
+
+}  // namespace
+
+// Untinted pictures drawn at their own size (as loaded, or kept stretched) store their wholly opaque core
+// without blending: every pixel comes out as when each blends whole, cut by the screen's edge, a mask's clip
+// or a shaped mask, beside tinted, faded and added draws that blend whole.
+TEST(SdlOpaqueStoreTest, OpaqueCoresStoredWithoutBlendingDrawTheSamePixels) {
+    ExpectOpaqueStoresDrawTheSame(
+        [] {
+            Sprites::LoadManifest("Sprites/Demo/manifest");
             auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
             mask->sprite = Sprites::Get("Demo/MaskCircle");
             mask->transform()->SetLocalScale({1.6f, 1.6f, 1});
@@ -401,41 +429,15 @@ TEST(SdlOpaqueCoreTest, OpaqueCoresStoredWithoutBlendingDrawTheSamePixels) {
                 if (i % 11 == 4) r->color = Color(1, 1, 1, 0.5f);    // faded
                 if (i % 13 == 6) r->material().shader = "Additive";
             }
-            std::vector<uint8_t> frames[2];
-            size_t stores[2] = {};
-            for (bool on : {true, false}) {
-                backend.SetOpaqueStores(on);
-                for (int i = 0; i < 3; ++i) world.Step(1.f / 60);  // sizes seen again are kept stretched
-                frames[on] = backend.ReadPixels();
-                stores[on] = backend.OpaqueStores();
-            }
-            EXPECT_GT(stores[1], 10u);
-            EXPECT_EQ(stores[0], 0u);
-            ASSERT_EQ(frames[0].size(), frames[1].size());
-            size_t differ = 0;
-            for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
-            EXPECT_EQ(differ, 0u);
-        }
-        World::SetCurrent(previous);
-        sdl.reset();
-        if (target.window) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    }
+        },
+        10);
 }
 
 // Upright untextured rectangles in one opaque colour are filled: the very pixels their triangles cover, corners
 // anywhere between pixels, beside translucent ones that blend as before.
-TEST(SdlOpaqueCoreTest, OpaqueRectanglesFilledDrawTheSamePixels) {
-    for (bool window : {false, true}) {
-        SCOPED_TRACE(window ? "window" : "memory surface");
-        std::unique_ptr<SdlContext> sdl = window ? DummyWindow() : SdlContext::CreateOffscreen({720, 1280});
-        ASSERT_TRUE(sdl);
-        World* previous = World::CurrentOrNull();
-        {
-            World world;
-            World::SetCurrent(&world);
-            Presentation::Install(world, sdl->MakeBackends());
-            auto& backend = dynamic_cast<SdlRenderBackend&>(Presentation::Find(world)->renderBackend());
-            GameObject::Create("cam")->AddComponent<Camera>()->transform()->SetLocalPosition({0, 0, -10});
+TEST(SdlOpaqueStoreTest, OpaqueRectanglesFilledDrawTheSamePixels) {
+    ExpectOpaqueStoresDrawTheSame(
+        [] {
             Random::InitState(3);
             for (int i = 0; i < 300; ++i) {
                 auto* r = GameObject::Create("s")->AddComponent<SpriteRenderer>();
@@ -445,21 +447,6 @@ TEST(SdlOpaqueCoreTest, OpaqueRectanglesFilledDrawTheSamePixels) {
                 r->color = Color(Random::value(), Random::value(), Random::value(), i % 4 ? 1.f : Random::value());
                 r->sortingOrder = i;
             }
-            std::vector<uint8_t> frames[2];
-            size_t stores[2] = {};
-            for (bool on : {true, false}) {
-                backend.SetOpaqueStores(on);
-                world.Step(1.f / 60);
-                frames[on] = backend.ReadPixels();
-                stores[on] = backend.OpaqueStores();
-            }
-            EXPECT_GT(stores[1], 100u);
-            size_t differ = 0;
-            for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
-            EXPECT_EQ(differ, 0u);
-        }
-        World::SetCurrent(previous);
-        sdl.reset();
-        if (window) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    }
+        },
+        100);
 }
