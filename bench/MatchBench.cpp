@@ -1,12 +1,14 @@
-// Cost of one match search: a full nine-by-nine window, and a stage of three by three screens searched in
-// play (window only) and at build time (the whole stage). Once over a plain grid (the search alone), once
-// over the built game board (cells, blocks and drop rules as the game asks them).
+// Cost of one match search: a full nine-by-nine window (random, or settled as after a fall), and a stage of
+// three by three screens searched in play (window only) and at build time (the whole stage). Once over a
+// plain grid (the search alone), once over the built game board (cells, blocks and drop rules as the game
+// asks them).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "blocks/BlockManager.h"
 #include "blocks/GameBlock.h"
+#include "blocks/LiveMatchBoard.h"
 #include "blocks/MatchBoard.h"
 #include "blocks/MatchFinder.h"
 #include "blocks/ShapeRecognizer.h"
@@ -25,9 +27,15 @@ namespace {
 
 class GridBoard : public MatchBoard {
 public:
-    GridBoard(int width, int height, int colours, uint64_t seed) : w_(width), cells_(size_t(width * height)) {
+    // A settled grid has no line of three, as the board stands after a fall; groups of three or more
+    // that hold no line remain.
+    GridBoard(int width, int height, int colours, uint64_t seed, bool settled = false)
+        : w_(width), cells_(size_t(width * height)) {
         engine::Random::InitState(seed);
-        for (auto& c : cells_) c.color = EColor(engine::Random::Range(0, colours));
+        for (int i = 0; i < width * height; ++i) {
+            do cells_[size_t(i)].color = EColor(engine::Random::Range(0, colours));
+            while (settled && colours > 1 && EndsLine(i));
+        }
         for (int i = 0; i < width * height; ++i) registry_.push_back({i % w_, i / w_});
         SetArea({0, 0}, width, height);
         SetPreViewWindow({0, 0});
@@ -59,13 +67,20 @@ private:
             if (!windowOnly || IsPreViewTile(p)) out.push_back(p);
     }
     size_t index(Pos p) const { return size_t(p.y * w_ + p.x); }
+    // Whether cell i is the third of a line with the two before it in its row or its column.
+    bool EndsLine(int i) const {
+        const EColor c = cells_[size_t(i)].color;
+        const bool row = i % w_ >= 2 && cells_[size_t(i - 1)].color == c && cells_[size_t(i - 2)].color == c;
+        const bool column = i >= 2 * w_ && cells_[size_t(i - w_)].color == c && cells_[size_t(i - 2 * w_)].color == c;
+        return row || column;
+    }
     int w_;
     std::vector<Cell> cells_;
     std::vector<Pos> registry_;
 };
 
-void Search(benchmark::State& state, int screens, bool isFirstSetting) {
-    GridBoard board(9 * screens, 9 * screens, int(state.range(0)), 7);
+void Search(benchmark::State& state, int screens, bool isFirstSetting, bool settled = false) {
+    GridBoard board(9 * screens, 9 * screens, int(state.range(0)), 7, settled);
     size_t groups = 0;
     for (auto _ : state) {
         board.ClearMarks();
@@ -79,6 +94,7 @@ void Search(benchmark::State& state, int screens, bool isFirstSetting) {
 }
 
 void BM_MatchSearch_Window9x9(benchmark::State& state) { Search(state, 1, false); }
+void BM_MatchSearch_Window9x9_Settled(benchmark::State& state) { Search(state, 1, false, true); }
 void BM_MatchSearch_Stage3x3Screens_InPlay(benchmark::State& state) { Search(state, 3, false); }
 void BM_MatchSearch_Stage3x3Screens_Build(benchmark::State& state) { Search(state, 3, true); }
 
@@ -130,6 +146,19 @@ void BoardSearch(benchmark::State& state, int screens, bool isFirstSetting, bool
     state.counters["groups"] = double(groups);
 }
 
+// The live board's share of a pop check: the window's cells read into a view, no search.
+void BM_BoardFill_Window9x9(benchmark::State& state) {
+    GameBoard board(1);
+    const std::vector<GameBlock*> blocks = board.scene.blocks->Blocks();
+    const LiveMatchBoard::Registry registry(blocks.begin(), blocks.end());
+    LiveMatchBoard view;
+    for (auto _ : state) {
+        view.Renew(board.scene.board.get(), &registry);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x) benchmark::DoNotOptimize(view.Cell({x, y}).flags);
+    }
+}
+
 void BM_BoardPopCheck_Window9x9(benchmark::State& state) { BoardSearch(state, 1, false, state.range(0) != 0); }
 void BM_BoardPopCheck_Stage3x3Screens_InPlay(benchmark::State& state) { BoardSearch(state, 3, false, state.range(0) != 0); }
 void BM_BoardPopCheck_Stage3x3Screens_Build(benchmark::State& state) { BoardSearch(state, 3, true, false); }
@@ -140,8 +169,10 @@ void BM_BoardPopCheck_Stage3x3Screens_Build(benchmark::State& state) { BoardSear
 BENCHMARK(BM_BoardPopCheck_Window9x9)->Arg(0)->Arg(1);
 BENCHMARK(BM_BoardPopCheck_Stage3x3Screens_InPlay)->Arg(0)->Arg(1);
 BENCHMARK(BM_BoardPopCheck_Stage3x3Screens_Build);
+BENCHMARK(BM_BoardFill_Window9x9);
 
 // The argument is the number of colours: fewer colours make bigger groups.
 BENCHMARK(BM_MatchSearch_Window9x9)->Arg(3)->Arg(5)->Arg(6);
+BENCHMARK(BM_MatchSearch_Window9x9_Settled)->Arg(5);
 BENCHMARK(BM_MatchSearch_Stage3x3Screens_InPlay)->Arg(5);
 BENCHMARK(BM_MatchSearch_Stage3x3Screens_Build)->Arg(3)->Arg(5);

@@ -1,5 +1,6 @@
 #pragma once
 // The board in play as match finding sees it: the cells of TileManager and the blocks of the registry.
+#include <cstdint>
 #include <vector>
 
 #include "blocks/MatchBoard.h"
@@ -37,10 +38,29 @@ private:
 
     size_t Slot(Pos p) const { return size_t(p.y * columns_ + p.x); }
 
+    // The blocks standing on their own filled cells, by address (open addressing; a stamp per entry, so a
+    // search starts the table afresh without clearing it).
+    void ClearHomes(int cells) const;
+    void AddHome(const GameBlock* block, int slot) const;
+    int FindHome(const GameBlock* block) const;
+    size_t HomeBucket(const GameBlock* block) const;
+
     const TileManager* board_ = nullptr;
     const Registry* registry_ = nullptr;
     int columns_ = 0;
-    // The NORMAL-layer block each cell held when it was filled: marks and seeds need no second look
-    // through the cell's layers.
+    int rows_ = 0;
+    Pos window_{0, 0};
+    // The NORMAL-layer block each cell held when it was filled, and whether that block's own cell is
+    // this one: marks and seeds need no second look through the cell's layers.
     mutable std::vector<GameBlock*> filledBlocks_;
+    mutable std::vector<uint8_t> atHome_;
+    struct Home {
+        const GameBlock* block = nullptr;
+        uint32_t stamp = 0;
+        int slot = 0;
+    };
+    mutable std::vector<Home> homes_;
+    mutable uint32_t homeStamp_ = 0;
+    mutable size_t homeMask_ = 0;
+    mutable int homeShift_ = 64;
 };

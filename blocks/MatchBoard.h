@@ -3,6 +3,7 @@
 // arrays. A view fills a cell the first time it is asked about (one look at the cell and its block); every
 // later question about it is an array read. The live board fills its cells from TileManager; tests and
 // benchmarks fill theirs from a board drawn as text.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -110,6 +111,17 @@ private:
     // look, or takes it when its colour is the group's.
     enum : uint8_t { kJoinNever = 0, kJoinStop = 1, kJoinColour = 2 };
     static void Derive(CellInfo& c);
+    static constexpr uint16_t Derived(unsigned fields);
+    // What a cell is to a flood of this search, one byte a cell so a seed's four neighbours are four
+    // byte compares: its colour when it joins a group of that colour, kKeyStop when it ends the look of
+    // the member beside it, kKeyNone when the flood passes over it (outside the search, marked, or no
+    // block that could join). Colours lie below kKeyStop; a cell the search takes keeps its colour with
+    // kKeyTaken added, which no colour equals.
+    enum : uint8_t { kKeyStop = 0x7F, kKeyTaken = 0x80, kKeyNone = 0xFF };
+    static uint8_t KeyOf(const CellInfo& c) {
+        const uint8_t other = c.join == kJoinStop ? kKeyStop : kKeyNone;
+        return c.join == kJoinColour && !c.mark ? uint8_t(c.color) : other;
+    }
 
     // Cells are kept with a ring of no-cells around the area, so a step from any cell of the area lands
     // on a cell record without a bounds test.
@@ -129,8 +141,16 @@ private:
     }
     const CellInfo& Get(Pos p) const { return Inside(p) ? At(Index(p), p) : kNoCell; }
     void Fill(CellInfo& c, Pos p) const;
-    // Fills every cell of the window (or of the whole area) not yet filled: a search reads them all.
-    void FillAll(bool windowOnly) const;
+    // Fills every cell of the window (or of the whole area) not yet filled, as a search reads them all,
+    // and works out their keys (every other cell's key is kKeyNone). False when a colour has no key.
+    bool PrepareSearch(bool windowOnly) const;
+    // Marks the cells the search took, in the records and through MarkWritten.
+    void HandBackMarks(bool windowOnly);
+    // The cells a search reads: the window (or the whole area), clipped to the area; empty without one.
+    struct Span {
+        int x0, y0, x1, y1;
+    };
+    Span SearchSpan(bool windowOnly) const;
     void MarkAt(int i, Pos p) {
         CellInfo& c = cells_[size_t(i)];
         if (!c.filled) Fill(c, p);
@@ -156,6 +176,18 @@ private:
     };
     mutable std::vector<Pos> seeds_;
     mutable std::vector<Member> members_;
+    mutable std::vector<uint8_t> keys_;
     mutable std::vector<uint32_t> stamps_;  // per cell: the shape reading's group membership
     mutable uint32_t stamp_ = 0;
+    // Per cell of the group being read: bit k when the next cell in direction k is a member it reaches,
+    // bit 4 when the cell itself takes part in a shape.
+    mutable std::vector<uint8_t> shapeLinks_;
+    struct ShapeCandidate {
+        EItem item = EItem::NONE;
+        std::optional<Pos> master;
+        std::array<Pos, 5> blocks{};
+        int count = 0;
+    };
+    mutable std::vector<ShapeCandidate> shapeCandidates_;
+    mutable std::vector<Pos> shapeUsed_;
 };

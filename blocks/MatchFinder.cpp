@@ -6,7 +6,88 @@ namespace {
 constexpr std::array<EDirection, 4> kDirections{EDirection::UP, EDirection::LEFT, EDirection::RIGHT,
                                                 EDirection::DOWN};
 using CellInfo = MatchBoard::CellInfo;
+
 }  // namespace
+
+// A whole search: seeds and neighbours are one byte each, and a member joins when its key is the group's.
+// A cell taken by a group keeps its key with the top bit set, and the marks go to the view's records and
+// its source in one pass after the search (the source is read only for cells not yet filled, and the
+// search fills every cell it may read before it starts).
+class MatchFinder::KeyedLook {
+public:
+    KeyedLook(MatchBoard& board, const std::array<int, 4>& offsets)
+        : board_(board), keys_(board.keys_.data()), offsets_(offsets) {}
+    // The seed when it floods a group. Most seeds of a settled board are single blocks: with no
+    // neighbour that could join they are taken on the spot, without a branch.
+    std::optional<Member> Flooding(Pos p) {
+        if (!board_.Inside(p)) return std::nullopt;
+        const int i = board_.Index(p);
+        uint8_t* k = keys_ + i;
+        const uint8_t key = *k;
+        const bool seed = IsBlockColor(EColor(key));
+        const bool alone = !((k[offsets_[0]] == key) | (k[offsets_[1]] == key) | (k[offsets_[2]] == key) |
+                             (k[offsets_[3]] == key));
+        *k = uint8_t(key | (seed & alone) << 7);
+        if (!seed || alone) return std::nullopt;
+        return Member{p, i};
+    }
+    void Begin(Member seed) {
+        colour_ = keys_[seed.index];
+        keys_[seed.index] |= MatchBoard::kKeyTaken;
+    }
+    // Whether the neighbour joins is worked out without a branch: its colour against the group's is a
+    // coin toss the processor cannot guess.
+    Reach Meet(int i, Pos) {
+        const uint8_t key = keys_[i];
+        if (key == MatchBoard::kKeyStop) return Reach::Stops;
+        const bool joins = key == colour_;
+        keys_[i] = uint8_t(key | joins << 7);
+        return Reach(int(joins));
+    }
+    void Finish(std::span<const Member>) const {}
+
+private:
+    MatchBoard& board_;
+    uint8_t* keys_;
+    std::array<int, 4> offsets_;
+    uint8_t colour_ = MatchBoard::kKeyNone;
+};
+
+// A single group: cells filled when first met, marks set on the records as members join and handed to
+// the source after the flood.
+class MatchFinder::CellLook {
+public:
+    CellLook(MatchBoard& board, Window window) : board_(board), window_(window) {}
+    std::optional<Member> Flooding(Pos p) const {
+        if (!board_.Inside(p) || !window_.Holds(p)) return std::nullopt;
+        const Member seed{p, board_.Index(p)};
+        const CellInfo& c = board_.At(seed.index, p);
+        if (!(c.flags & MatchBoard::kSeed) || c.mark) return std::nullopt;
+        return seed;
+    }
+    void Begin(Member seed) {
+        CellInfo& c = board_.cells_[size_t(seed.index)];
+        colour_ = c.color;
+        c.mark = true;  // a seed is a block cell
+    }
+    Reach Meet(int i, Pos p) {
+        const bool held = window_.Holds(p);
+        CellInfo& c = board_.cells_[size_t(i)];
+        if (held && !c.filled) board_.Fill(c, p);
+        if (held && c.join == MatchBoard::kJoinStop) return Reach::Stops;
+        const bool joins = held & (c.join == MatchBoard::kJoinColour) & (c.color == colour_) & !c.mark;
+        c.mark |= joins;
+        return Reach(int(joins));
+    }
+    void Finish(std::span<const Member> members) const {
+        for (const Member& m : members) board_.MarkWritten(m.pos);
+    }
+
+private:
+    MatchBoard& board_;
+    Window window_;
+    EColor colour_ = EColor::NONE;
+};
 
 MatchFinder::MatchFinder(MatchBoard& board) : board_(board) {
     for (size_t k = 0; k < kDirections.size(); ++k) {
@@ -15,64 +96,59 @@ MatchFinder::MatchFinder(MatchBoard& board) : board_(board) {
     }
 }
 
-std::optional<MatchBoard::Member> MatchFinder::Seed(Pos p, Window window) const {
-    if (!board_.Inside(p) || !window.Holds(p)) return std::nullopt;
-    const Member seed{p, board_.Index(p)};
-    const CellInfo& c = board_.At(seed.index, p);
-    if (!(c.flags & MatchBoard::kSeed) || c.mark) return std::nullopt;
-    return seed;
-}
-
 std::vector<MatchFinder::Group> MatchFinder::PopCheck(bool isFirstSetting) {
     const Window window = WindowOf(isFirstSetting);
-    board_.FillAll(!isFirstSetting);
-    auto& seeds = board_.seeds_;
-    seeds.clear();
-    board_.AppendSeeds(seeds, !isFirstSetting);
+    const bool keyed = board_.PrepareSearch(!isFirstSetting);
+    board_.seeds_.clear();
+    board_.AppendSeeds(board_.seeds_, !isFirstSetting);
     std::vector<Group> found;
-    for (const Pos p : seeds) {
-        const auto seed = Seed(p, window);
-        if (!seed) continue;
-        const auto group = Flood(*seed, window);
-        if (group.size() >= 3 && RunsThrough(group, window)) found.push_back(Positions(group));
+    if (keyed) {
+        Search(KeyedLook(board_, offsets_), window, found);
+        board_.HandBackMarks(!isFirstSetting);
+    } else {
+        Search(CellLook(board_, window), window, found);
     }
     return found;
 }
 
-// Breadth-first over the four neighbours, members in the order they joined. Whether a neighbour joins is
-// worked out without a branch (its colour against the group's is a coin toss the processor cannot
-// guess), and it is written to the buffer either way, counted only when it joins. Marks go to the view's
-// records at once and to the view's source after the flood: the source is read only for cells not yet
-// filled, and a marked cell is always filled.
-std::span<const MatchBoard::Member> MatchFinder::Flood(Member seed, Window window) {
+template <class Look>
+void MatchFinder::Search(Look look, Window window, std::vector<Group>& found) {
+    for (const Pos p : board_.seeds_) {
+        const auto seed = look.Flooding(p);
+        if (!seed) continue;
+        const auto group = Flood(*seed, look);
+        if (group.size() >= 3 && RunsThrough(group, window)) found.push_back(Positions(group));
+    }
+}
+
+// Breadth-first over the four neighbours, members in the order they joined. A neighbour is written to
+// the buffer either way and counted only when it joins.
+template <class Look>
+std::span<const MatchBoard::Member> MatchFinder::Flood(Member seed, Look look) {
     auto& buffer = board_.members_;
     if (buffer.size() < board_.cells_.size()) buffer.resize(board_.cells_.size());  // every cell joins once at most
     Member* group = buffer.data();
-    CellInfo* cells = board_.cells_.data();
-    CellInfo& first = cells[seed.index];
-    const EColor color = first.color;
-    first.mark = true;  // a seed is a block cell
+    // Local copies: the key bytes written on the way could alias anything reached through a pointer.
+    const std::array<int, 4> offsets = offsets_;
+    const std::array<Pos, 4> steps = steps_;
+    look.Begin(seed);
     group[0] = seed;
     size_t count = 1;
     for (size_t at = 0; at < count; ++at) {
         const Pos pos = group[at].pos;
         const int index = group[at].index;
         for (size_t k = 0; k < kDirections.size(); ++k) {
-            const Pos p = pos + steps_[k];
-            const bool held = window.Holds(p);
-            const int i = index + offsets_[k];
-            CellInfo& c = cells[i];
-            if (held && !c.filled) board_.Fill(c, p);
-            if (held && c.join == MatchBoard::kJoinStop) break;  // a block on its way ends the member's look
-            const bool joins = held & (c.join == MatchBoard::kJoinColour) & (c.color == color) & !c.mark;
-            c.mark |= joins;
+            const Pos p = pos + steps[k];
+            const int i = index + offsets[k];
+            const Reach reach = look.Meet(i, p);
+            if (reach == Reach::Stops) break;  // a block on its way ends the member's look
             group[count].pos = p;
             group[count].index = i;
-            count += joins;
+            count += reach == Reach::Joins;
         }
     }
     const std::span<const Member> members(group, count);
-    for (const Member& m : members) board_.MarkWritten(m.pos);
+    look.Finish(members);
     return members;
 }
 
@@ -133,9 +209,10 @@ MatchFinder::Group MatchFinder::Positions(std::span<const Member> members) {
 
 std::optional<MatchFinder::Group> MatchFinder::GroupAt(Pos p) {
     const Window window = WindowOf(false);
-    const auto seed = Seed(p, window);
+    const CellLook look(board_, window);
+    const auto seed = look.Flooding(p);
     if (!seed) return std::nullopt;
-    const auto group = Flood(*seed, window);
+    const auto group = Flood(*seed, look);
     if (group.size() < 3 || !RunsThrough(group, window)) return std::nullopt;
     return Positions(group);
 }

@@ -36,10 +36,18 @@ private:
         bool Holds(Pos p) const { return all | (shown & MatchBoard::InScreen(leftTop, p)); }
     };
     Window WindowOf(bool isFirstSetting) const { return {board_.window_, isFirstSetting, board_.hasWindow_}; }
-    // Whether p may seed a group: its cell, its index when it may.
-    std::optional<Member> Seed(Pos p, Window window) const;
-    // The group the seed floods, in the board's member buffer.
-    std::span<const Member> Flood(Member seed, Window window);
+    // How a flood meets a neighbour of a member.
+    enum class Reach { Passes, Joins, Stops };
+    // The two ways a flood reads the cells: the keys a whole search works out first, or the cell records
+    // filled when first met (a single group asked for).
+    class KeyedLook;
+    class CellLook;
+    // Looks are taken by value so their few fields stay in registers.
+    template <class Look>
+    void Search(Look look, Window window, std::vector<Group>& found);
+    // The group the seed floods, in the board's member buffer; the look marks its members.
+    template <class Look>
+    std::span<const Member> Flood(Member seed, Look look);
     bool RunsThrough(std::span<const Member> members, Window window) const;
     // Whether a run of three starts at member m in direction k; nothing when the test must fail at once.
     enum class RunResult { None, Found, Abort };

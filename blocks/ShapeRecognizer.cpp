@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
-// Group membership is a stamp per cell in the view (set once per check) rather than a search of the
-// group, and candidates keep their few blocks in place, so a check allocates only its result.
+// Group membership is a stamp per cell in the view, and each group cell's links to the members beside it
+// are worked out once per check, so the walks over the shape are bit tests. Candidates keep their few
+// blocks in place in the view's scratch space, so a check allocates only its result.
 namespace {
 
 using Pos = engine::Vector2Int;
 using CellInfo = MatchBoard::CellInfo;
 constexpr std::array<EDirection, 4> kDirections{EDirection::UP, EDirection::LEFT, EDirection::RIGHT,
                                                 EDirection::DOWN};
+constexpr std::array<Pos, 4> kSteps{DirectionStep(kDirections[0]), DirectionStep(kDirections[1]),
+                                    DirectionStep(kDirections[2]), DirectionStep(kDirections[3])};
+constexpr uint8_t kLinkCounts = 16;
+constexpr uint8_t kLinkAll = 15;
 // The order in which candidate kinds are accepted.
 constexpr std::array<EItem, 7> kAcceptOrder{EItem::COLOR_BOMB,      EItem::RHOMBUS_BOMB, EItem::X_BOMB,
                                             EItem::VERTICAL_BOMB,   EItem::HORIZONTAL_BOMB, EItem::FISH,
@@ -20,33 +25,63 @@ bool IsVertical(size_t k) { return kDirections[k] == EDirection::UP || kDirectio
 // A vertical line makes a bomb that clears a row, a horizontal one a bomb that clears a column.
 EItem LineBomb(size_t k) { return IsVertical(k) ? EItem::HORIZONTAL_BOMB : EItem::VERTICAL_BOMB; }
 
-size_t Index(EDirection d) { return size_t(std::find(kDirections.begin(), kDirections.end(), d) - kDirections.begin()); }
-
 }  // namespace
 
-bool ShapeRecognizer::InGroup(Pos p) const {
-    return board_.Inside(p) && board_.stamps_[size_t(board_.Index(p))] == board_.stamp_;
+// A member is a group cell in the window that takes part in a shape and has the colour of the cell it is
+// reached from.
+void ShapeRecognizer::Link() {
+    const MatchBoard& v = board_;
+    if (++v.stamp_ == 0) {  // the stamps went round: start them again
+        std::fill(v.stamps_.begin(), v.stamps_.end(), 0);
+        v.stamp_ = 1;
+    }
+    auto& links = v.shapeLinks_;
+    links.resize(v.cells_.size());
+    for (Pos p : *group_) {
+        if (!v.Inside(p)) continue;
+        const size_t i = size_t(v.Index(p));
+        v.stamps_[i] = v.stamp_;
+        const bool counts = (v.At(int(i), p).flags & MatchBoard::kCounts) && v.IsPreViewTile(p);
+        links[i] = counts ? kLinkCounts : 0;
+    }
+    std::array<int, 4> offsets{};
+    for (size_t k = 0; k < kDirections.size(); ++k) offsets[k] = v.Offset(kDirections[k]);
+    for (Pos p : *group_) {
+        if (!v.Inside(p)) continue;
+        const int i = v.Index(p);
+        const EColor colour = v.cells_[size_t(i)].color;
+        uint8_t bits = links[size_t(i)] & kLinkCounts;
+        for (size_t k = 0; k < kDirections.size(); ++k) {
+            const size_t c = size_t(i + offsets[k]);  // on the board or on its ring, never stamped
+            if (v.stamps_[c] == v.stamp_ && (links[c] & kLinkCounts) && v.cells_[c].color == colour)
+                bits |= uint8_t(1u << k);
+        }
+        links[size_t(i)] = bits;
+    }
 }
 
-bool ShapeRecognizer::Counts(Pos b) const {
-    return (board_.Get(b).flags & MatchBoard::kCounts) && board_.IsPreViewTile(b);
+uint8_t ShapeRecognizer::Links(Pos b) const {
+    const MatchBoard& v = board_;
+    if (v.Inside(b)) return v.shapeLinks_[size_t(v.Index(b))];
+    // Off the board: no cell of its own, so it reaches the colourless members beside it.
+    uint8_t bits = 0;
+    for (size_t k = 0; k < kDirections.size(); ++k) {
+        const Pos c = b + kSteps[k];
+        if (!v.Inside(c)) continue;
+        const size_t i = size_t(v.Index(c));
+        if (v.stamps_[i] == v.stamp_ && (v.shapeLinks_[i] & kLinkCounts) && v.cells_[i].color == MatchBoard::kNoCell.color)
+            bits |= uint8_t(1u << k);
+    }
+    return bits;
 }
 
-std::optional<Pos> ShapeRecognizer::Member(Pos b, size_t k) const {
-    const Pos c = b + DirectionStep(kDirections[k]);
-    const CellInfo& cell = board_.Get(c);
-    if (!(cell.flags & MatchBoard::kCounts) || !board_.IsPreViewTile(c) || !InGroup(c)) return std::nullopt;
-    if (cell.color != board_.Get(b).color) return std::nullopt;
-    return c;
-}
+bool ShapeRecognizer::Counts(Pos b) const { return Links(b) & kLinkCounts; }
 
 int ShapeRecognizer::Arm(Pos b, size_t k, int limit, Blocks* to) const {
     int n = 0;
-    for (Pos at = b; n < limit; ++n) {
-        const auto next = Member(at, k);
-        if (!next) break;
-        if (to) to->Add(*next);
-        at = *next;
+    for (Pos at = b; n < limit && Reaches(at, k); ++n) {
+        at += kSteps[k];
+        if (to) to->Add(at);
     }
     return n;
 }
@@ -74,19 +109,14 @@ void ShapeRecognizer::Add(EItem item, std::optional<Pos> master, const Blocks& b
     if (master) c.master = JailRule(*master);
     c.blocks = blocks.at;
     c.count = blocks.count;
-    candidates_.push_back(c);
+    board_.shapeCandidates_.push_back(c);
 }
 
 std::vector<ShapeEntry> ShapeRecognizer::ItemCreateCheck(const std::vector<Pos>& group) {
     group_ = &group;
     runs_ = {};
-    candidates_.clear();
-    if (++board_.stamp_ == 0) {  // the stamps went round: start them again
-        std::fill(board_.stamps_.begin(), board_.stamps_.end(), 0);
-        board_.stamp_ = 1;
-    }
-    for (Pos p : group)
-        if (board_.Inside(p)) board_.stamps_[size_t(board_.Index(p))] = board_.stamp_;
+    board_.shapeCandidates_.clear();
+    Link();
     if (group.size() == 3) {
         Blocks all;
         for (Pos p : group) all.Add(p);
@@ -103,15 +133,16 @@ std::vector<ShapeEntry> ShapeRecognizer::ItemCreateCheck(const std::vector<Pos>&
 // Accepts candidates kind by kind, each only when it shares no block with one accepted before.
 std::vector<ShapeEntry> ShapeRecognizer::Choose() const {
     std::vector<ShapeEntry> accepted;
-    used_.clear();
+    auto& used = board_.shapeUsed_;
+    used.clear();
     for (EItem kind : kAcceptOrder) {
-        for (const Candidate& c : candidates_) {
+        for (const Candidate& c : board_.shapeCandidates_) {
             if (c.item != kind) continue;
             const auto first = c.blocks.begin(), last = first + c.count;
             const bool clash =
-                std::any_of(first, last, [&](Pos p) { return std::find(used_.begin(), used_.end(), p) != used_.end(); });
+                std::any_of(first, last, [&](Pos p) { return std::find(used.begin(), used.end(), p) != used.end(); });
             if (clash) continue;
-            used_.insert(used_.end(), first, last);
+            used.insert(used.end(), first, last);
             accepted.push_back(ShapeEntry{c.item, c.master, std::vector<Pos>(first, last)});
         }
     }
@@ -139,7 +170,7 @@ void ShapeRecognizer::CheckFour() {
     if (best == 4) {
         Blocks all;
         for (Pos p : *group_) all.Add(p);
-        Add(LineBomb(bestDirection), *Member(bestBlock, bestDirection), all);
+        Add(LineBomb(bestDirection), bestBlock + kSteps[bestDirection], all);
     } else if (best == 3) {
         Blocks blocks;
         blocks.Add(bestBlock);
@@ -179,18 +210,10 @@ void ShapeRecognizer::CheckBlock(Pos b) {
 
 // b with all four neighbours in the group.
 bool ShapeRecognizer::TryPlus(Pos b) {
+    if ((Links(b) & kLinkAll) != kLinkAll) return false;
     Blocks blocks;
     blocks.Add(b);
-    for (size_t k = 0; k < kDirections.size(); ++k) {
-        const Pos c = b + DirectionStep(kDirections[k]);
-        const CellInfo& cell = board_.Get(c);
-        if (!cell.tile || !cell.popAble) break;
-        if (!board_.IsPreViewTile(c)) continue;  // passed over, adds nothing
-        const auto m = Member(b, k);
-        if (!m) break;
-        blocks.Add(*m);
-    }
-    if (blocks.count != 5) return false;
+    for (Pos step : kSteps) blocks.Add(b + step);
     Add(EItem::RHOMBUS_BOMB, b, blocks);
     return true;
 }
@@ -199,7 +222,7 @@ bool ShapeRecognizer::TryPlus(Pos b) {
 bool ShapeRecognizer::TryL(Pos b, size_t longest) {
     bool made = false;
     for (size_t k = 0; k < kDirections.size(); ++k) {
-        if (k == longest || !Member(b, k)) continue;
+        if (k == longest || !Reaches(b, k)) continue;
         Blocks blocks;
         blocks.Add(b);
         Arm(b, k, 2, &blocks);
@@ -217,11 +240,10 @@ bool ShapeRecognizer::TryT(Pos b, size_t longest) {
     Blocks blocks;
     blocks.Add(b);
     Arm(b, longest, 2, &blocks);
-    const std::array<EDirection, 2> sides = IsVertical(longest) ? std::array{EDirection::LEFT, EDirection::RIGHT}
-                                                                : std::array{EDirection::UP, EDirection::DOWN};
     if (blocks.count != 3) return false;  // the two sides cannot make five
-    for (EDirection side : sides)
-        if (const auto m = Member(b, Index(side))) blocks.Add(*m);
+    // Across a vertical line lie LEFT and RIGHT, across a horizontal one UP and DOWN.
+    for (size_t side : IsVertical(longest) ? std::array<size_t, 2>{1, 2} : std::array<size_t, 2>{0, 3})
+        if (Reaches(b, side)) blocks.Add(b + kSteps[side]);
     if (blocks.count != 5) return false;
     Add(EItem::X_BOMB, b, blocks);
     return true;
@@ -234,7 +256,7 @@ bool ShapeRecognizer::TryLineOfFour(Pos b, size_t longest) {
         Blocks blocks;
         blocks.Add(b);
         if (Arm(b, k, 3, &blocks) != 3) continue;
-        Add(LineBomb(k), *Member(b, longest), blocks);
+        Add(LineBomb(k), b + kSteps[longest], blocks);
         made = true;
     }
     return made;

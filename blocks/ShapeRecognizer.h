@@ -29,13 +29,7 @@ public:
     const std::array<int, 4>& DirectionMatchCounts() const { return runs_; }
 
 private:
-    // A candidate entry before the choice: at most five blocks, stored in place.
-    struct Candidate {
-        EItem item = EItem::NONE;
-        std::optional<Pos> master;
-        std::array<Pos, 5> blocks{};
-        int count = 0;
-    };
+    using Candidate = MatchBoard::ShapeCandidate;
     // Blocks of an entry being put together.
     struct Blocks {
         std::array<Pos, 5> at{};
@@ -43,13 +37,16 @@ private:
         void Add(Pos p) { at[size_t(count++)] = p; }
     };
 
+    // Works out the links of the group's cells (see MatchBoard::shapeLinks_).
+    void Link();
+    // The links of a group cell: read back for one on the board, worked out for one off it.
+    uint8_t Links(Pos b) const;
     bool Counts(Pos b) const;
-    std::optional<Pos> Member(Pos b, size_t k) const;
+    bool Reaches(Pos b, size_t k) const { return Links(b) >> k & 1u; }
     // Appends up to limit members on from b in direction k; returns how many there were.
     int Arm(Pos b, size_t k, int limit, Blocks* to) const;
     int Run(Pos b, size_t k) const;
     Pos JailRule(Pos master) const;
-    bool InGroup(Pos p) const;
 
     void CheckFour();
     void CheckBlock(Pos b);
@@ -63,6 +60,4 @@ private:
     const MatchBoard& board_;
     const std::vector<Pos>* group_ = nullptr;
     std::array<int, 4> runs_{};
-    std::vector<Candidate> candidates_;
-    mutable std::vector<Pos> used_;
 };

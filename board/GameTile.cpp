@@ -158,6 +158,11 @@ bool GameTile::IsSwapAbleToUseDirection(EDirection direction) const {
 }
 
 GameTile* GameTile::PassCells(GameTile* first, ETileKind kind, int* passed) {
+    // Most falls pass no such cell: the board's size is only needed for a chain.
+    if (!first || first->TileKind() != kind) {
+        if (passed) *passed = 0;
+        return first;
+    }
     auto* board = TileManager::GetInstance();
     const int bound = board && board->TileCount() > 0 ? int(board->TileCount()) : kMaxBoardCells;
     int steps = 0;
@@ -179,6 +184,10 @@ bool GameTile::IsDropAble(EDirection direction) const {
     if (!normal) return false;
     if (!AllBlocks([](const GameBlock& b) { return b.Property().moveProperty.AnotherDrop; })) return false;
     if (!normal->Property().moveProperty.Drop) return false;
+    return LetsFallOn(direction);
+}
+
+bool GameTile::LetsFallOn(EDirection direction) const {
     if (GameTile* exit = ExitTile()) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
     auto* board = TileManager::GetInstance();
@@ -204,6 +213,29 @@ bool GameTile::IsPopAble() const {
         const auto& pop = b.Property().popProperty;
         return (pop.AnotherPop || pop.ColorPop) && !b.IsMoving() && !b.IsDropMoving();
     });
+}
+
+GameTile::MatchState GameTile::GetMatchState() const {
+    MatchState s;
+    bool popAble = true;
+    bool anotherDrop = true;
+    const GameBlock* top = nullptr;
+    for (const auto& ref : blocks) {
+        GameBlock* b = ref.get();
+        if (!b) continue;
+        const BlockProperty& p = b->Property();
+        popAble &= (p.popProperty.AnotherPop || p.popProperty.ColorPop) && !b->IsMoving() && !b->IsDropMoving();
+        anotherDrop &= p.moveProperty.AnotherDrop;
+        if (p.depth == EDepth::NORMAL) {
+            if (!s.normal) s.normal = b;
+        } else if (p.depth == EDepth::TOP) {
+            top = b;
+        }
+    }
+    s.popAble = popAble;
+    s.jailed = top && top->ID() == EID::JAIL;
+    s.dropAble = s.normal && anotherDrop && s.normal->Property().moveProperty.Drop && LetsFallOn(DropDirection());
+    return s;
 }
 
 bool GameTile::IsCreateBlock() const {

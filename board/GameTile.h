@@ -77,6 +77,16 @@ public:
     bool IsJamHateBlock() const;
     bool IsAntiBomb() const;
 
+    // What the match search asks of the cell, found in one pass over its layers. Small enough to come
+    // back in registers: read back from memory, its flags would stall the caller.
+    struct MatchState {
+        GameBlock* normal = nullptr;  // NormalBlock()
+        bool popAble = false;         // IsPopAble()
+        bool dropAble = false;        // IsDropAble(DropDirection())
+        bool jailed = false;          // the top-layer block (GetTopBlockOrNull) is a JAIL
+    };
+    MatchState GetMatchState() const;
+
     // The first cell from `first` on that is not of `kind`, stepping through cells of that kind along
     // their own drop directions (ladders pass a fall on; the drop arrows skip void cells). Null when
     // there is no such cell or the chain leads round in a loop; `passed` counts the cells stepped through.
@@ -109,6 +119,8 @@ private:
     GameBlock* HitTarget() const;
     bool AllBlocks(bool (*test)(const GameBlock&)) const;
     bool AnyBlock(bool (*test)(const GameBlock&)) const;
+    // Whether the cell's content, free to fall, finds a cell to land on along `direction`.
+    bool LetsFallOn(EDirection direction) const;
 
     // Explosions started on this cell and still running; IsBombing while above 0.
     void BeginExplosion();
@@ -116,10 +128,12 @@ private:
     engine::Routine ExplosionRoutine(std::unique_ptr<Explosion> blast);
     int runningExplosions = 0;
 
-    std::vector<engine::Ptr<GameBlock>> blocks;
-    std::array<engine::Ptr<GameTile>, 8> connectTiles;
-    engine::Ptr<GameTile> tunnelExitGameTile;
-    engine::Ptr<GameTile> tunnelEntranceGameTile;
+    // What every match search reads of every cell, side by side: a search walks a whole window of cells,
+    // more than the first-level cache holds.
     Tile tile;
+    std::vector<engine::Ptr<GameBlock>> blocks;
+    engine::Ptr<GameTile> tunnelExitGameTile;
+    std::array<engine::Ptr<GameTile>, 8> connectTiles;
+    engine::Ptr<GameTile> tunnelEntranceGameTile;
     EDirection reverseDirection = EDirection::UP;
 };

@@ -22,6 +22,7 @@
 #include "scenes/MenuPopups.h"
 #include "scenes/PopupScene.h"
 #include "scenes/TutorialScene.h"
+#include "scenes/TutorialPictureFx.h"
 
 namespace scenes {
 namespace {
@@ -60,6 +61,8 @@ struct Page {
     const char* feature;  // the kind's picture; null for a plain match
     bool appears;         // made by the match (specials), else broken by it
     Shape shape = Shape::Three;
+    float strikesAt = 0;     // a colour bomb's bolts leave it then; 0 for none
+    bool clearsAll = false;  // the bomb takes every block, not only its colour's
 };
 
 // The pages by mini-tutorial number: what each stage with a mini tutorial brings in.
@@ -68,7 +71,7 @@ const Page kPageTable[kPages] = {
     {"RED", "Block_HORIZONTAL_RED", true, Shape::Four}, // 1 four: a rocket
     {"BLUE", "Block_RHOMBUS_BLUE", true, Shape::L},   // 2 an L of five: a bomb
     {"GREEN", "Block_X_GREEN", true, Shape::T},       // 3 a T of five: an X bomb
-    {"YELLOW", "Block_COLOR_BOMB", true, Shape::Five}, // 4 five in a row: a colour bomb
+    {"YELLOW", "Block_COLOR_BOMB", true, Shape::Five, 1.4f}, // 4 five in a row: a colour bomb
     {"PURPLE", "Block_RHOMBUS_PURPLE", false},       // 5 two specials swapped together
     {"ORANGE", "Block_RHOMBUS_ORANGE", true, Shape::Plus}, // 6 a plus of five: a bomb too
     {"BLUE", "Obstacle_ICE_HP1", false},             // 7 ice
@@ -93,8 +96,8 @@ const Page kPageTable[kPages] = {
     {"RED", "Fx_Booster_HAMMER", true},              // 26 the hammer
     {"BLUE", "Fx_Booster_CROSS", true},              // 27 the cross
     {"GREEN", "Fx_Booster_BOMB", true},              // 28 the bomb booster
-    {"YELLOW", "Fx_Booster_COLOR", true},            // 29 the colour booster
-    {"PURPLE", "Block_COLOR_BOMB", false},           // 30 two colour bombs
+    {"YELLOW", "Fx_Booster_COLOR", true, Shape::Three, 1.4f}, // 29 the colour booster
+    {"PURPLE", "Block_COLOR_BOMB", false, Shape::Three, 1.15f, true}, // 30 two colour bombs
     {"RED", "Obstacle_TIMEBOMB_ICE_RED", false},     // 31 time bombs
     {"BLUE", "Obstacle_METAL_BOX_HP1", false},       // 32 metal boxes
     {"ORANGE", "Big_GEAR", false},                   // 33 gears
@@ -130,6 +133,8 @@ Vector2 LandingOf(const Page& p) {
     return {centreX - (minX + maxX) / 2 * kBlock, -30 - (minY + maxY) / 2 * kBlock};
 }
 
+ColourBombShow ShowOf(const Page& p) { return {p.colour, p.strikesAt, p.clearsAll, LandingOf(p).x}; }
+
 // A page's pieces: "Row" (the waiting group), "Mover" (the block that completes it) and "Feature".
 GameObject* BuildPage(Transform* parent, int n, bool still) {
     const Page& p = kPageTable[n];
@@ -146,6 +151,8 @@ GameObject* BuildPage(Transform* parent, int n, bool still) {
     Picture(still ? row->transform() : page->transform(), still ? "Last" : "Mover", block.c_str(),
             still ? Vector2{} : landing);
     if (p.feature) Picture(page->transform(), "Feature", p.feature, {170, -30}, 104);
+    // The book's still picture has no bolts to strike them.
+    if (p.strikesAt > 0 && !still) BuildColourTargets(page->transform(), ShowOf(p));
     page->SetActive(still);
     return page;
 }
@@ -169,11 +176,14 @@ AnimatorState PictureState(int n) {
                                ? Track::Scale(page + "/Feature", {{0, none}, {0.95f, none}, {1.2f, big}, {1.35f, one}, {kLoop, one}})
                                : Track::Scale(page + "/Feature", {{0, one}, {0.95f, one}, {1.1f, big}, {1.4f, none}, {2.1f, none}, {kLoop, one}}));
     if (n == 31) s.events = {{0, "TimeBombStart", {}}, {1.f, "TimeBombUpdate", {}}};
+    if (p.strikesAt > 0) AddColourBombShow(s, page, ShowOf(p), kLoop);
+    s.hooks.push_back(Hook<PictureExit>(page));
     return s;
 }
 
 void RegisterPictureController() {
     if (AnimatorControllers::Has(kPictureController)) return;
+    RegisterPictureFxControllers();
     AnimatorController c{.name = kPictureController, .states = {{.name = "Wait", .loop = true, .length = 1}}};
     for (int n = 0; n < kPages; ++n) {
         const std::string trigger = "Tutorial" + std::to_string(n);
@@ -195,6 +205,7 @@ void BuildMiniTutorial(GameObject& root) {
     bomb->fontStyle = FontStyle::Bold;
     anim->TimeBombText = bomb;
     anim->TimeBombTurn = 5;
+    BuildPictureFx(picture->transform(), *anim);
     Text* text = MenuLabel(panel, "Explanation", PageTerm(kPages - 1), 32, {540, 170}, {-0, -110});
     anim->TutorialText = text->gameObject()->GetComponent<Localize>();
     auto* animator = picture->AddComponent<Animator>();
@@ -253,6 +264,9 @@ void RegisterTutorialPopups() {
     Templates::Register("Popup_Tutorial", BuildBook);
     RegisterShowcase("Showcase_TutorialBook", [](PopupManager& h) { h.OnClickTutorial(); }, "MainScene");
     RegisterShowcase("Showcase_MiniTutorial", [](PopupManager& h) { h.OnClickMiniTutorial(4); });
+    // One a page, to look at any picture: "Showcase_MiniTutorial29".
+    for (int n = 0; n < kPages; ++n)
+        RegisterShowcase("Showcase_MiniTutorial" + std::to_string(n), [n](PopupManager& h) { h.OnClickMiniTutorial(n); });
 }
 
 void FillMiniTutorials(PopupList& list) {

@@ -16,6 +16,9 @@ namespace {
 
 Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
+// Drawn with no tint and no fading: every colour and alpha modulation is 255.
+bool Opaque(const Color& c) { return Channel(c.r) == 255 && Channel(c.g) == 255 && Channel(c.b) == 255 && Channel(c.a) == 255; }
+
 SDL_BlendMode SdlBlend(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 bool EndsWithSvg(const std::string& f) {
@@ -33,6 +36,28 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 }
 
 bool Empty(const PixelRect& r) { return r.width <= 0 || r.height <= 0; }
+
+// The largest upright rectangle of wholly opaque pixels, found row by row as the largest rectangle under a
+// histogram of opaque runs upwards. alpha(x, y) reads a pixel's alpha.
+template <class Alpha>
+PixelRect LargestOpaqueRect(int w, int h, Alpha alpha, std::vector<int>& heights, std::vector<int>& stack) {
+    heights.assign(size_t(w) + 1, 0);  // a zero at the end closes every run
+    PixelRect best{};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) heights[size_t(x)] = alpha(x, y) == 255 ? heights[size_t(x)] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= w; ++x) {
+            while (!stack.empty() && heights[size_t(stack.back())] >= heights[size_t(x)]) {
+                const int height = heights[size_t(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                if ((x - left) * height > best.width * best.height) best = {left, y - height + 1, x - left, height};
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
+}
 
 // The least alpha of a picture's pixels (255 for a picture without alpha).
 uint8_t MinAlpha(SDL_Surface* s) {
@@ -61,6 +86,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
     textures_.push_back(nullptr);  // ids start at 1
     sizes_.push_back({});
     minAlpha_.push_back(0);
+    cores_.push_back({});
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     processorMasks_ = software_;
@@ -109,6 +135,8 @@ TextureId SdlRenderBackend::LoadTexture(const std::string& file, int width, int 
     textures_.push_back(t);
     sizes_.push_back({w, h});
     minAlpha_.push_back(least);
+    // A picture's core is sought when it is first drawn at its own size untinted: most never are.
+    cores_.push_back(least == 255 ? PixelRect{0, 0, w, h} : kCoreUnknown);
     return TextureId(textures_.size() - 1);
 }
 
@@ -134,11 +162,13 @@ TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* 
             textures_[i] = t;
             sizes_[i] = {width, height};
             minAlpha_[i] = least;
+            cores_[i] = {};
             return TextureId(i);
         }
     textures_.push_back(t);
     sizes_.push_back({width, height});
     minAlpha_.push_back(least);
+    cores_.push_back({});
     return TextureId(textures_.size() - 1);
 }
 
@@ -196,6 +226,7 @@ void SdlRenderBackend::BeginFrame() {
     targetSize_ = OutputSize();
     if (++frame_ % 30 == 0) SweepPrescaled();
     captureWritten_ = false;
+    coresDrawn_ = 0;
     capturing_ = !capture_.empty();
     // The window itself unless a mask of any shape was in use lately (it saves what lies under it) or the
     // frame is to be written to a file.
@@ -206,6 +237,12 @@ void SdlRenderBackend::BeginFrame() {
     mode_ = Mode::Frame;
     clipped_ = false;
     UseTarget(base_);
+    clearPending_ = true;  // done by the first draw, unless that is an opaque fill of the whole frame
+}
+
+void SdlRenderBackend::ClearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
@@ -228,8 +265,12 @@ void SdlRenderBackend::Fill(const PixelRect& rect, Color c) {
     }
     if (drawBlocked_ || layerHidden_) return;
     // An opaque fill blends to its own colour: filled without blending, it is a plain store (the software
-    // renderer blends every pixel otherwise).
+    // renderer blends every pixel otherwise). One that stores every pixel of the frame leaves nothing of
+    // the clear before it.
     const Uint8 a = Channel(c.a);
+    const PixelRect full = FullTarget();
+    if (a == 255 && Intersect(Intersect(rect, activeClipOn_ ? activeClip_ : full), full) == full) clearPending_ = false;
+    ClearIfPending();
     SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), a);
     SDL_Rect rc{rect.x, rect.y, rect.width, rect.height};
@@ -262,10 +303,17 @@ bool SdlRenderBackend::DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const 
     if (software_ && !colourOverride) {
         // The software renderer cuts the destination to whole pixels this way.
         const SDL_Rect cell{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
-        if (SDL_Texture* stretched = Prescaled(t, id, src, cell)) {
-            drawn = stretched;
+        const PixelRect* core = nullptr;
+        SDL_Rect from = src;
+        if (const Prescale* p = Prescaled(t, id, src, cell)) {
+            drawn = p->texture;
             part = nullptr;
+            core = &p->core;
+            from = {0, 0, cell.w, cell.h};
         }
+        if (opaqueCores_ && from.w == cell.w && from.h == cell.h && blend == BlendMode::Alpha && Opaque(col) &&
+            DrawAroundCore(drawn, from, cell, core ? *core : CoreOf(id)))
+            return true;
     }
     SDL_SetTextureColorMod(drawn, Channel(col.r), Channel(col.g), Channel(col.b));
     SDL_SetTextureAlphaMod(drawn, Channel(col.a));
@@ -284,7 +332,8 @@ size_t SdlRenderBackend::PrescaleHash::operator()(const PrescaleKey& k) const {
 
 // A size is stretched once it is drawn again in a later frame: a size in passing (a block growing as it
 // pops) is drawn the slow way rather than stretched for one frame.
-SDL_Texture* SdlRenderBackend::Prescaled(SDL_Texture* t, TextureId id, const SDL_Rect& src, const SDL_Rect& dst) {
+const SdlRenderBackend::Prescale* SdlRenderBackend::Prescaled(SDL_Texture* t, TextureId id, const SDL_Rect& src,
+                                                              const SDL_Rect& dst) {
     if (dst.w <= 0 || dst.h <= 0 || (dst.w == src.w && dst.h == src.h)) return nullptr;
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(r_, &scaleX, &scaleY);
@@ -292,12 +341,13 @@ SDL_Texture* SdlRenderBackend::Prescaled(SDL_Texture* t, TextureId id, const SDL
     const PrescaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h};
     auto it = prescaled_.find(key);
     if (it == prescaled_.end()) {
-        if (prescaled_.size() < kMaxPrescaled) prescaled_.emplace(key, Prescale{nullptr, frame_, frame_});
+        if (prescaled_.size() < kMaxPrescaled) prescaled_.emplace(key, Prescale{nullptr, frame_, frame_, {}});
         return nullptr;
     }
     Prescale& p = it->second;
     p.lastFrame = frame_;
-    if (p.texture || p.firstFrame == frame_) return p.texture;
+    if (p.texture) return &p;
+    if (p.firstFrame == frame_) return nullptr;
     // Stretched by the renderer itself, with no blending: the very stretch it makes into a scratch
     // surface on every scaled draw.
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
@@ -312,9 +362,63 @@ SDL_Texture* SdlRenderBackend::Prescaled(SDL_Texture* t, TextureId id, const SDL
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(r_, t, &src, nullptr);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    p.core = CoreOfTarget(dst.w, dst.h);
     UseTarget(base_);
     p.texture = stretched;
-    return stretched;
+    return &p;
+}
+
+// The opaque core of the picture just drawn into the current target, read back this once.
+PixelRect SdlRenderBackend::CoreOfTarget(int w, int h) {
+    scratchPixels_.resize(size_t(w) * size_t(h));
+    if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, scratchPixels_.data(), w * 4) != 0) return {};
+    const uint32_t* px = scratchPixels_.data();
+    return LargestOpaqueRect(
+        w, h, [&](int x, int y) { return px[size_t(y) * size_t(w) + size_t(x)] >> 24; }, scratchHeights_, scratchStack_);
+}
+
+// A loaded picture's core, sought the first time: the picture is copied into a target to be read.
+const PixelRect& SdlRenderBackend::CoreOf(TextureId id) {
+    PixelRect& core = cores_[size_t(id)];
+    if (core != kCoreUnknown) return core;
+    core = {};
+    const Vector2Int size = sizes_[size_t(id)];
+    SDL_Texture* copy = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!copy) return core;
+    SDL_Texture* t = textures_[size_t(id)];
+    SDL_SetRenderTarget(r_, copy);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r_, t, nullptr, nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    core = CoreOfTarget(size.x, size.y);
+    UseTarget(base_);
+    SDL_DestroyTexture(copy);
+    return core;
+}
+
+// An opaque draw of a picture's wholly opaque core is a plain store, exact as a blend of alpha 255, and many
+// times cheaper on the software renderer: the core is stored, the four strips around it blended.
+bool SdlRenderBackend::DrawAroundCore(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& cell, const PixelRect& core) {
+    const PixelRect c = Intersect(core, {from.x, from.y, from.w, from.h});
+    if (c.width < kMinCoreSide || c.height < kMinCoreSide || 4 * c.width * c.height < from.w * from.h) return false;
+    auto copy = [&](int x, int y, int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        const SDL_Rect part{x, y, w, h}, onto{cell.x + x - from.x, cell.y + y - from.y, w, h};
+        SDL_RenderCopy(r_, t, &part, &onto);
+    };
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    copy(c.x, c.y, c.width, c.height);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const int x1 = from.x + from.w, y1 = from.y + from.h, cx1 = c.x + c.width, cy1 = c.y + c.height;
+    copy(from.x, from.y, from.w, c.y - from.y);
+    copy(from.x, cy1, from.w, y1 - cy1);
+    copy(from.x, c.y, c.x - from.x, c.height);
+    copy(cx1, c.y, x1 - cx1, c.height);
+    ++coresDrawn_;
+    return true;
 }
 
 void SdlRenderBackend::ForgetPrescaled(TextureId id) {
@@ -366,6 +470,7 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
         return;
     }
     if (drawBlocked_ || layerHidden_) return;
+    ClearIfPending();
     SDL_Texture* t = nullptr;
     if (texture > 0 && size_t(texture) < textures_.size()) t = textures_[size_t(texture)];
     if (DrawAsCopy(t, texture, vertices, indices, blend)) return;
@@ -596,6 +701,7 @@ void SdlRenderBackend::CopyRect(SDL_Texture* from, SDL_Texture* to, const PixelR
 }
 
 void SdlRenderBackend::BeginMaskedLayer(SpriteMaskInteraction interaction) {
+    ClearIfPending();  // the frame under the mask may be saved
     layerMode_ = interaction;
     layerClipped_ = layerHidden_ = layerFixup_ = false;
     mode_ = Mode::Layer;
@@ -828,6 +934,7 @@ std::vector<uint8_t> SdlRenderBackend::ReadPixels() {
     std::vector<uint8_t> out(size_t(s.x) * size_t(s.y) * 4);
     SDL_Texture* current = SDL_GetRenderTarget(r_);
     SDL_SetRenderTarget(r_, base_);
+    ClearIfPending();
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), s.x * 4);
     UseTarget(current);
@@ -856,6 +963,7 @@ bool SdlRenderBackend::WriteCapture() {
 }
 
 void SdlRenderBackend::EndFrame() {
+    ClearIfPending();
     if (capturing_) {
         SDL_SetRenderTarget(r_, base_);
         captureWritten_ = WriteCapture();

@@ -15,7 +15,9 @@
 //     is drawn into a texture to be written to a file) through pixel copies over bands of rows.
 // On the software renderer a picture drawn at another size is stretched on every draw; a picture drawn at
 // the same size frame after frame is stretched once into a texture of that size, which then draws as a plain
-// copy (the same stretch SDL makes on each draw, so the pixels do not change).
+// copy (the same stretch SDL makes on each draw, so the pixels do not change). A picture drawn at its own size
+// untinted stores its largest wholly opaque rectangle without blending (found once, when first so drawn or
+// when stretched), and blends only the strips around it.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -65,6 +67,10 @@ public:
     // Whether masks are put back on the processor (the software renderer's way, on there by default); off,
     // the general way, for tests to compare.
     void SetProcessorMasks(bool on) { processorMasks_ = on && software_; }
+    // Whether opaque cores are stored without blending (on by default); off, every pixel blends, for tests to
+    // compare. How many draws of this frame did so.
+    void SetOpaqueCores(bool on) { opaqueCores_ = on; }
+    size_t CoresDrawn() const { return coresDrawn_; }
 
 private:
     enum class Mode { Frame, Mask, Layer };
@@ -75,6 +81,7 @@ private:
     };
     SDL_Texture* Target(SDL_Texture*& slot, Vector2Int size);
     void UseTarget(SDL_Texture* target);
+    void ClearIfPending();
     void ApplyClip();
     PixelRect FullTarget() const { return {0, 0, targetSize_.x, targetSize_.y}; }
     void RecordMaskShape(TextureId texture, std::span<const Vertex> v, std::span<const int> idx);
@@ -101,9 +108,13 @@ private:
     bool DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const Vertex> v, std::span<const int> idx, BlendMode blend,
                     const Color* colourOverride = nullptr);
     bool SameAsLastMask() const;
-    // A texture of the picture's part src stretched to w x h, when that size has been drawn before and the
-    // draw lands whole inside the target and the clip; null otherwise (the draw stretches as it goes).
-    SDL_Texture* Prescaled(SDL_Texture* t, TextureId id, const SDL_Rect& src, const SDL_Rect& dst);
+    struct Prescale;
+    // The picture's part src stretched to w x h, when that size has been drawn before; null otherwise (the
+    // draw stretches as it goes).
+    const Prescale* Prescaled(SDL_Texture* t, TextureId id, const SDL_Rect& src, const SDL_Rect& dst);
+    PixelRect CoreOfTarget(int w, int h);
+    const PixelRect& CoreOf(TextureId id);
+    bool DrawAroundCore(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& cell, const PixelRect& core);
     void ForgetPrescaled(TextureId id);
     void SweepPrescaled();
     void CopyRect(SDL_Texture* from, SDL_Texture* to, const PixelRect& rect, int sdlBlend);
@@ -115,9 +126,17 @@ private:
     std::vector<SDL_Texture*> textures_;  // index = id; null for a free slot
     std::vector<Vector2Int> sizes_;
     std::vector<uint8_t> minAlpha_;       // the least alpha of each texture's pixels
+    std::vector<PixelRect> cores_;        // the largest wholly opaque rectangle of each, if any
+    static constexpr PixelRect kCoreUnknown{0, 0, -1, -1};
+    static constexpr int kMinCoreSide = 16;  // smaller cores save less than the draws they add cost
+    bool opaqueCores_ = true;
+    size_t coresDrawn_ = 0;
+    std::vector<uint32_t> scratchPixels_;
+    std::vector<int> scratchHeights_, scratchStack_;
     PixelRect clip_{};
     bool clipped_ = false;
     bool drawBlocked_ = false;            // the clip in force is empty
+    bool clearPending_ = false;           // the frame is yet to be cleared to black
 
     Mode mode_ = Mode::Frame;
     SDL_Texture* base_ = nullptr;         // the frame's target (null, the window, only if no texture could be made)
@@ -172,6 +191,7 @@ private:
     struct Prescale {
         SDL_Texture* texture = nullptr;
         uint64_t firstFrame = 0, lastFrame = 0;
+        PixelRect core{};
     };
     static constexpr size_t kMaxPrescaled = 512;
     static constexpr uint64_t kPrescaleIdleFrames = 120;  // a size not drawn for this long is let go

@@ -2,6 +2,7 @@
 // whose cell records are drawn field by field (so no combination the live board might report is missed).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "blocks/MatchFinder.h"
@@ -65,6 +66,9 @@ RandomSource MakeSource(std::mt19937& rng) {
     s.height = range(1, 13);
     const int colours = range(1, 4);
     const int falling = range(0, 40), maybe = range(0, 12);
+    // Now and then colours no stage holds, out of range or past a byte.
+    const bool odd = chance(10);
+    constexpr std::array kOddColours{-1, 7, 127, 255, 256, 261};
     for (int i = 0; i < s.width * s.height; ++i) {
         MatchBoard::CellInfo c;
         c.tile = chance(93);
@@ -77,6 +81,7 @@ RandomSource MakeSource(std::mt19937& rng) {
         c.combine = chance(4);
         c.mark = chance(4);
         c.color = chance(4) ? EColor::NONE : EColor(range(0, colours - 1));
+        if (odd && chance(5)) c.color = EColor(kOddColours[rng() % kOddColours.size()]);
         const int kind = range(0, 99);
         c.id = kind < 84 ? EID::NORMAL : kind < 90 ? EID::COLOR_BOMB : kind < 94 ? EID::CHAMELEON : kind < 97 ? EID::BOX
                                                                                                   : EID::HORIZONTAL;

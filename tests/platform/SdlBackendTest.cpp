@@ -337,3 +337,84 @@ TEST_F(SdlBackendTest, MasksPutBackOnTheProcessorMatchTheGeneralWay) {
     }
     std::filesystem::remove(capture);
 }
+
+// Untinted pictures drawn at their own size (as loaded, or kept stretched) store their wholly opaque core
+// without blending: every pixel comes out as when each blends whole, into a memory surface (with alpha) and
+// into a window's (without), cut by the screen's edge, a mask's clip or a shaped mask, beside tinted, faded
+// and added draws that blend whole.
+TEST(SdlOpaqueCoreTest, OpaqueCoresStoredWithoutBlendingDrawTheSamePixels) {
+    struct Target {
+        const char* name;
+        bool window;
+    };
+    for (const Target target : {Target{"memory surface", false}, Target{"window", true}}) {
+        SCOPED_TRACE(target.name);
+        std::unique_ptr<SdlContext> sdl;
+        if (target.window) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+            SdlWindowOptions o;
+            o.size = {720, 1280};
+            o.audio = false;
+            o.renderDriver = "software";
+            sdl = SdlContext::CreateWindowed(o);
+        } else {
+            sdl = SdlContext::CreateOffscreen({720, 1280});
+        }
+        ASSERT_TRUE(sdl);
+        World* previous = World::CurrentOrNull();
+        {
+            World world;
+            World::SetCurrent(&world);
+            Presentation::Install(world, sdl->MakeBackends());
+            auto& backend = dynamic_cast<SdlRenderBackend&>(Presentation::Find(world)->renderBackend());
+            Sprites::LoadManifest("Sprites/Demo/manifest");
+            GameObject::Create("cam")->AddComponent<Camera>()->transform()->SetLocalPosition({0, 0, -10});
+            auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
+            mask->sprite = Sprites::Get("Demo/MaskCircle");
+            mask->transform()->SetLocalScale({1.6f, 1.6f, 1});
+            mask->transform()->SetLocalPosition({0.4f, -3.1f, 0});
+            auto* window = GameObject::Create("window")->AddComponent<SpriteMask>();
+            window->sprite = Plain("test/window", 250, 180);  // opaque and upright: a clip
+            window->transform()->SetLocalPosition({-1.1f, 3.3f, 0});
+            for (auto [m, back] : {std::pair{window, 9}, std::pair{mask, 29}}) {  // each masks ten orders
+                m->isCustomRangeActive = true;
+                m->backSortingOrder = back;
+                m->frontSortingOrder = back + 10;
+            }
+            const char* names[] = {"Demo/Tile", "Demo/Gem", "Demo/Square", "Demo/Circle"};
+            for (int i = 0; i < 48; ++i) {
+                auto* r = GameObject::Create("s")->AddComponent<SpriteRenderer>();
+                r->sprite = Sprites::Get(names[i % 4]);
+                const float x = -3.9f + 0.71f * float(i % 12) + 0.013f * float(i), y = -5.9f + 3.3f * float(i / 12);
+                r->transform()->SetLocalPosition({x, y, 0});
+                const float scale = i % 5 == 0 ? 1.f : 0.55f + 0.07f * float(i % 7);  // some at their own size
+                r->transform()->SetLocalScale({scale, scale, 1});
+                const bool inside = i % 3 == 0, outside = i % 6 == 1;
+                r->sortingOrder = inside ? (i / 3 % 2 ? 10 : 30) + i % 10 : outside ? 30 + i % 10 : 50 + i;
+                r->maskInteraction = inside    ? SpriteMaskInteraction::VisibleInsideMask
+                                     : outside ? SpriteMaskInteraction::VisibleOutsideMask
+                                               : SpriteMaskInteraction::None;
+                if (i % 7 == 3) r->color = Color(1, 0.6f, 0.8f, 1);  // tinted
+                if (i % 11 == 4) r->color = Color(1, 1, 1, 0.5f);    // faded
+                if (i % 13 == 6) r->material().shader = "Additive";
+            }
+            std::vector<uint8_t> frames[2];
+            size_t cores[2] = {};
+            for (bool on : {true, false}) {
+                backend.SetOpaqueCores(on);
+                for (int i = 0; i < 3; ++i) world.Step(1.f / 60);  // sizes seen again are kept stretched
+                frames[on] = backend.ReadPixels();
+                cores[on] = backend.CoresDrawn();
+            }
+            EXPECT_GT(cores[1], 10u);
+            EXPECT_EQ(cores[0], 0u);
+            ASSERT_EQ(frames[0].size(), frames[1].size());
+            size_t differ = 0;
+            for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
+            EXPECT_EQ(differ, 0u);
+        }
+        World::SetCurrent(previous);
+        sdl.reset();
+        if (target.window) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "blocks/BlockManager.h"
 #include "blocks/GameBlock.h"
+#include "core/AnimationLightning.h"
 #include "board/GameTile.h"
 #include "frontend/PopupManager.h"
 #include "frontend/TutorialPopups.h"
@@ -12,6 +13,7 @@
 #include "match/states/LogicManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/ui/Button.h"
 #include "scenes/MapFixture.h"
 
@@ -47,6 +49,16 @@ struct Stage : maptest::MapWorld {
     BlockManager* blocks = nullptr;
     bool ready = false;
 };
+
+TutoAnimController* PictureOf(MiniTutorialPopup* mini) {
+    return mini->_tutorialAnimator->gameObject()->GetComponent<TutoAnimController>();
+}
+
+int ActiveBolts() { return int(engine::FindObjectsOfType<AnimationLightning>().size()); }
+
+bool RainbowShows(TutoAnimController* picture) {
+    return picture->RainbowParticle && picture->RainbowParticle->gameObject()->activeInHierarchy();
+}
 
 }  // namespace
 
@@ -124,4 +136,79 @@ TEST(TutorialPopupsTest, MoreOpensTheBookWhosePagesShowTheirPictureAndText) {
     w.harness.Step(kSettle);
     EXPECT_EQ(PopupManager::Find()->PopupCount(), 0);
     EXPECT_TRUE(w.blocks->IsSwapAble);
+}
+
+TEST(TutorialPopupsTest, AColourBombPictureStrikesItsColourWithBoltsAndEndsItsRainbowEveryLoop) {
+    for (int num : {4, 29, 30}) {
+        SCOPED_TRACE(num);
+        Stage w;
+        ASSERT_TRUE(w.ready);
+        MiniTutorialPopup* mini = w.OpenMini(num, 2);
+        ASSERT_NE(mini, nullptr);
+        TutoAnimController* picture = PictureOf(mini);
+        ASSERT_EQ(picture->Lightningobj.size(), 3u);
+        ASSERT_NE(picture->RainbowParticle.get(), nullptr);
+        EXPECT_EQ(ActiveBolts(), 0) << "nothing flies before the bomb goes";
+        EXPECT_FALSE(RainbowShows(picture));
+
+        for (int loop = 0; loop < 2; ++loop) {
+            SCOPED_TRACE(loop);
+            ASSERT_TRUE(w.harness.RunUntil([] { return ActiveBolts() > 0; }, 200));
+            EXPECT_EQ(ActiveBolts(), 3);
+            EXPECT_TRUE(RainbowShows(picture));
+            // The heads run out from the bomb to their blocks, where the sparks show.
+            auto* line = picture->Lightningobj[0]->GetComponent<engine::LineRenderer>();
+            const auto* bolt = picture->Lightningobj[0]->GetComponent<AnimationLightning>();
+            const float start = engine::Vector3::Distance(line->GetPosition(1), bolt->mEndPosition);
+            w.harness.Step(3);
+            EXPECT_LT(engine::Vector3::Distance(line->GetPosition(1), bolt->mEndPosition), start);
+            ASSERT_TRUE(w.harness.RunUntil([&] { return bolt->Particle->activeSelf(); }, 30));
+            ASSERT_TRUE(w.harness.RunUntil(
+                [&] { return picture->RainbowParticle->GetCurrentStateInfo().name == "End"; }, 60));
+            // Everything is gone before the picture starts again.
+            ASSERT_TRUE(w.harness.RunUntil([&] { return ActiveBolts() == 0 && !RainbowShows(picture); }, 60));
+            EXPECT_FALSE(bolt->Particle->activeSelf());
+            EXPECT_EQ(mini->_tutorialAnimator->GetCurrentStateInfo().name, "Tutorial" + std::to_string(num));
+        }
+    }
+}
+
+TEST(TutorialPopupsTest, APictureWithoutAColourBombShowsNoBolt) {
+    Stage w;
+    ASSERT_TRUE(w.ready);
+    MiniTutorialPopup* mini = w.OpenMini(2, 200);  // more than one showing
+    ASSERT_NE(mini, nullptr);
+    EXPECT_EQ(ActiveBolts(), 0);
+    EXPECT_FALSE(RainbowShows(PictureOf(mini)));
+}
+
+TEST(TutorialPopupsTest, ChangingThePageOrClosingStopsTheBoltsAtOnce) {
+    Stage w;
+    ASSERT_TRUE(w.ready);
+    MiniTutorialPopup* mini = w.OpenMini(4, 2);
+    ASSERT_NE(mini, nullptr);
+    TutoAnimController* picture = PictureOf(mini);
+    ASSERT_TRUE(w.harness.RunUntil([] { return ActiveBolts() > 0; }, 200));
+    w.harness.Step(8);  // the sparks are out on their blocks
+    ASSERT_TRUE(picture->Lightningobj[2]->GetComponent<AnimationLightning>()->Particle->activeSelf());
+
+    mini->OnTutorial(7);
+    w.harness.Step();
+    EXPECT_EQ(ActiveBolts(), 0);
+    EXPECT_FALSE(RainbowShows(picture));
+    EXPECT_FALSE(picture->Lightningobj[2]->GetComponent<AnimationLightning>()->Particle->activeSelf());
+    auto page = [&](int n) { return picture->transform()->Find("Page" + std::to_string(n))->gameObject(); };
+    EXPECT_FALSE(page(4)->activeSelf()) << "the page left does not show under the new one";
+    EXPECT_TRUE(page(7)->activeSelf());
+    w.harness.Step(200);
+    EXPECT_EQ(ActiveBolts(), 0);
+
+    // Back on a colour bomb, then closed while its bolts fly.
+    mini->OnTutorial(30);
+    ASSERT_TRUE(w.harness.RunUntil([] { return ActiveBolts() > 0; }, 200));
+    mini->OffPopupSetting();
+    w.harness.Step(kSettle);
+    EXPECT_EQ(PopupManager::Find()->PopupCount(), 0);
+    EXPECT_EQ(ActiveBolts(), 0);
+    EXPECT_TRUE(engine::FindObjectsOfType<AnimationLightning>(true).empty()) << "nothing of the popup stays";
 }
