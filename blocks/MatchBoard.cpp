@@ -22,13 +22,27 @@ void MatchBoard::SetArea(Pos origin, int width, int height) {
             if (x == 0 || y == 0 || x == stride_ - 1 || y == height_ + 1) cells_[size_t(y * stride_ + x)].filled = true;
     stamps_.assign(cells_.size(), 0);
     stamp_ = 0;
+    filledSpan_ = {};
 }
 
+// Only the rectangle of cells filled since the last time is gone over: a search in play fills the window
+// of a board many screens large.
 void MatchBoard::Invalidate() {
-    for (int y = 1; y <= height_; ++y) {
-        CellInfo* row = cells_.data() + size_t(y * stride_ + 1);
-        for (int x = 0; x < width_; ++x) row[x].filled = false;
+    for (int y = filledSpan_.y0; y < filledSpan_.y1; ++y) {
+        CellInfo* row = cells_.data() + Index({filledSpan_.x0, y});
+        for (int x = 0; x < filledSpan_.x1 - filledSpan_.x0; ++x) row[x].filled = false;
     }
+    filledSpan_ = {};
+}
+
+void MatchBoard::Filled(Span s) const {
+    if (s.x0 >= s.x1 || s.y0 >= s.y1) return;
+    if (filledSpan_.x0 >= filledSpan_.x1) {
+        filledSpan_ = s;
+        return;
+    }
+    filledSpan_ = {std::min(filledSpan_.x0, s.x0), std::min(filledSpan_.y0, s.y0), std::max(filledSpan_.x1, s.x1),
+                   std::max(filledSpan_.y1, s.y1)};
 }
 
 // The bits Derive reads: the first eight fields of a cell, one bit each in the order they are laid out,
@@ -41,7 +55,7 @@ static_assert(offsetof(CellInfo, tile) == 0 && offsetof(CellInfo, popAble) == 1 
               offsetof(CellInfo, dropAbleMaybe) == 6 && offsetof(CellInfo, combine) == 7 && sizeof(bool) == 1);
 enum : unsigned {
     kTile = 1, kPopAble = 2, kTileDropAble = 4, kBlock = 16, kDropAble = 32, kMoving = 64, kCombine = 128,
-    kNotColourBomb = 256, kBlockColour = 512, kFieldBits = 1024
+    kNotColourBomb = 256, kBlockColour = 512
 };
 // The eight fields at once: each byte is 0 or 1, and the product gathers byte k's bit into bit 56 + k.
 unsigned FieldBits(const CellInfo& c) {
@@ -52,8 +66,9 @@ unsigned FieldBits(const CellInfo& c) {
 }
 }  // namespace
 
-// What the flags and the join of a cell are, for every set of fields (the flags low, the join high).
-constexpr uint16_t MatchBoard::Derived(unsigned f) {
+// What a cell's flags, join and key are, for every set of fields: the flags, the join, then the key of a
+// cell whose colour does not take part and the mask of the colour that makes the key of one whose does.
+constexpr uint32_t MatchBoard::Derived(unsigned f) {
     const auto has = [f](unsigned bit) { return unsigned((f & bit) != 0); };
     const unsigned tile = has(kTile), popAble = has(kPopAble), tileDropAble = has(kTileDropAble);
     const unsigned blockCell = tile & has(kBlock);
@@ -69,22 +84,26 @@ constexpr uint16_t MatchBoard::Derived(unsigned f) {
                            (usable & !canFall) * kCounts;
     // A block still on its way ends the look of the member beside it (a moving block never takes).
     const unsigned join = open * (moving ? unsigned(kJoinStop) : takes * unsigned(kJoinColour));
-    return uint16_t(flags | join << 8);
+    const unsigned key = join == kJoinColour ? 0u : join == kJoinStop ? unsigned(kKeyStop) : unsigned(kKeyNone);
+    const unsigned colourMask = join == kJoinColour ? 0xFFu : 0u;
+    return flags | join << 8 | key << 16 | colourMask << 24;
 }
+
+constinit const std::array<uint32_t, MatchBoard::kFieldSets> MatchBoard::kDerived = [] {
+    std::array<uint32_t, kFieldSets> table{};
+    for (unsigned f = 0; f < kFieldSets; ++f) table[f] = Derived(f);
+    return table;
+}();
 
 // One look-up rather than the arithmetic: it runs for every cell of every search.
 inline void MatchBoard::Derive(CellInfo& c) {
-    static constexpr auto kDerived = [] {
-        std::array<uint16_t, kFieldBits> table{};
-        for (unsigned f = 0; f < kFieldBits; ++f) table[f] = Derived(f);
-        return table;
-    }();
-    const uint16_t d = kDerived[FieldBits(c)];
+    const uint32_t d = kDerived[FieldBits(c)];
     c.flags = uint8_t(d);
     c.join = uint8_t(d >> 8);
 }
 
 void MatchBoard::Fill(CellInfo& c, Pos p) const {
+    Filled({p.x, p.y, p.x + 1, p.y + 1});
     c = kNoCell;
     FillCell(p, c);
     Derive(c);
@@ -107,9 +126,12 @@ MatchBoard::Span MatchBoard::SearchSpan(bool windowOnly) const {
 // pointer could alias a vector's own fields.
 bool MatchBoard::PrepareSearch(bool windowOnly) const {
     keys_.assign(cells_.size(), kKeyNone);
+    runs_.assign(cells_.size(), 0);
     const Span s = SearchSpan(windowOnly);
+    Filled(s);
     CellInfo* const cells = cells_.data();
     uint8_t* const keys = keys_.data();
+    uint16_t* const runs = runs_.data();
     for (int y = s.y0; y < s.y1; ++y) {
         CellInfo* c = cells + Index({s.x0, y});
         for (int x = s.x0; x < s.x1; ++x, ++c) {
@@ -118,16 +140,19 @@ bool MatchBoard::PrepareSearch(bool windowOnly) const {
             FillCell({x, y}, *c);
         }
     }
+    // Every cell is worked out again, filled or not: it costs less than telling them apart.
     bool keyed = true;
     for (int y = s.y0; y < s.y1; ++y) {
         const int row = Index({s.x0, y});
         for (int i = row; i < row + (s.x1 - s.x0); ++i) {
             CellInfo& c = cells[i];
-            if (!c.filled) {
-                Derive(c);
-                c.filled = true;
-            }
-            keys[i] = KeyOf(c);
+            const uint32_t d = kDerived[FieldBits(c)];
+            c.flags = uint8_t(d);
+            c.join = uint8_t(d >> 8);
+            c.filled = true;
+            const uint8_t colour = uint8_t(c.color), colourMask = uint8_t(d >> 24);
+            keys[i] = uint8_t(uint8_t(d >> 16) | (colour & colourMask) | (colourMask & -uint8_t(c.mark)));
+            runs[i] = uint16_t(c.flags << 8 | (colour & 0x7F));
             keyed &= unsigned(c.color) < kKeyStop;
         }
     }

@@ -111,17 +111,15 @@ private:
     // look, or takes it when its colour is the group's.
     enum : uint8_t { kJoinNever = 0, kJoinStop = 1, kJoinColour = 2 };
     static void Derive(CellInfo& c);
-    static constexpr uint16_t Derived(unsigned fields);
+    static constexpr uint32_t Derived(unsigned fields);
+    static constexpr unsigned kFieldSets = 1024;  // the sets of fields Derive tells apart
+    static const std::array<uint32_t, kFieldSets> kDerived;
     // What a cell is to a flood of this search, one byte a cell so a seed's four neighbours are four
     // byte compares: its colour when it joins a group of that colour, kKeyStop when it ends the look of
     // the member beside it, kKeyNone when the flood passes over it (outside the search, marked, or no
     // block that could join). Colours lie below kKeyStop; a cell the search takes keeps its colour with
     // kKeyTaken added, which no colour equals.
     enum : uint8_t { kKeyStop = 0x7F, kKeyTaken = 0x80, kKeyNone = 0xFF };
-    static uint8_t KeyOf(const CellInfo& c) {
-        const uint8_t other = c.join == kJoinStop ? kKeyStop : kKeyNone;
-        return c.join == kJoinColour && !c.mark ? uint8_t(c.color) : other;
-    }
 
     // Cells are kept with a ring of no-cells around the area, so a step from any cell of the area lands
     // on a cell record without a bounds test.
@@ -129,6 +127,8 @@ private:
         return unsigned(p.x - origin_.x) < unsigned(width_) && unsigned(p.y - origin_.y) < unsigned(height_);
     }
     int Index(Pos p) const { return (p.y - origin_.y + 1) * stride_ + (p.x - origin_.x + 1); }
+    // The position of the cell at index i (inside the area or on its ring).
+    Pos PosOf(int i) const { return {origin_.x + i % stride_ - 1, origin_.y + i / stride_ - 1}; }
     int Offset(EDirection d) const {
         const Pos s = DirectionStep(d);
         return s.y * stride_ + s.x;
@@ -151,6 +151,8 @@ private:
         int x0, y0, x1, y1;
     };
     Span SearchSpan(bool windowOnly) const;
+    // Adds s to the cells filled since the last Invalidate.
+    void Filled(Span s) const;
     void MarkAt(int i, Pos p) {
         CellInfo& c = cells_[size_t(i)];
         if (!c.filled) Fill(c, p);
@@ -163,6 +165,7 @@ private:
     Pos origin_{0, 0};
     int width_ = 0, height_ = 0, stride_ = 2;
     mutable std::vector<CellInfo> cells_;
+    mutable Span filledSpan_{};  // bounds every cell filled since the last Invalidate
     Pos window_{0, 0};
     bool hasWindow_ = false;
 
@@ -176,7 +179,11 @@ private:
     };
     mutable std::vector<Pos> seeds_;
     mutable std::vector<Member> members_;
+    mutable std::vector<int> groupCells_;  // a flood's members by index
     mutable std::vector<uint8_t> keys_;
+    // Per cell of a whole search: its flags above its colour (which then lies below kKeyStop); 0 for a
+    // cell outside the search.
+    mutable std::vector<uint16_t> runs_;
     mutable std::vector<uint32_t> stamps_;  // per cell: the shape reading's group membership
     mutable uint32_t stamp_ = 0;
     // Per cell of the group being read: bit k when the next cell in direction k is a member it reaches,

@@ -9,85 +9,34 @@ using CellInfo = MatchBoard::CellInfo;
 
 }  // namespace
 
-// A whole search: seeds and neighbours are one byte each, and a member joins when its key is the group's.
-// A cell taken by a group keeps its key with the top bit set, and the marks go to the view's records and
-// its source in one pass after the search (the source is read only for cells not yet filled, and the
-// search fills every cell it may read before it starts).
-class MatchFinder::KeyedLook {
-public:
-    KeyedLook(MatchBoard& board, const std::array<int, 4>& offsets)
-        : board_(board), keys_(board.keys_.data()), offsets_(offsets) {}
-    // The seed when it floods a group. Most seeds of a settled board are single blocks: with no
-    // neighbour that could join they are taken on the spot, without a branch.
-    std::optional<Member> Flooding(Pos p) {
-        if (!board_.Inside(p)) return std::nullopt;
-        const int i = board_.Index(p);
-        uint8_t* k = keys_ + i;
-        const uint8_t key = *k;
-        const bool seed = IsBlockColor(EColor(key));
-        const bool alone = !((k[offsets_[0]] == key) | (k[offsets_[1]] == key) | (k[offsets_[2]] == key) |
-                             (k[offsets_[3]] == key));
-        *k = uint8_t(key | (seed & alone) << 7);
-        if (!seed || alone) return std::nullopt;
-        return Member{p, i};
-    }
-    void Begin(Member seed) {
-        colour_ = keys_[seed.index];
-        keys_[seed.index] |= MatchBoard::kKeyTaken;
-    }
-    // Whether the neighbour joins is worked out without a branch: its colour against the group's is a
-    // coin toss the processor cannot guess.
-    Reach Meet(int i, Pos) {
-        const uint8_t key = keys_[i];
-        if (key == MatchBoard::kKeyStop) return Reach::Stops;
-        const bool joins = key == colour_;
-        keys_[i] = uint8_t(key | joins << 7);
-        return Reach(int(joins));
-    }
-    void Finish(std::span<const Member>) const {}
+// A whole search reads one key a cell (see MatchBoard's keys): a member joins when its key is the
+// group's, and a cell taken keeps its key with kKeyTaken added. Members are indices alone, positions
+// worked out only for a group big enough to match; the marks go to the view's records and its source
+// in one pass after the search (the source is read only for cells not yet filled, and the search fills
+// every cell it may read before it starts).
 
-private:
-    MatchBoard& board_;
-    uint8_t* keys_;
-    std::array<int, 4> offsets_;
-    uint8_t colour_ = MatchBoard::kKeyNone;
-};
-
-// A single group: cells filled when first met, marks set on the records as members join and handed to
-// the source after the flood.
-class MatchFinder::CellLook {
-public:
-    CellLook(MatchBoard& board, Window window) : board_(board), window_(window) {}
-    std::optional<Member> Flooding(Pos p) const {
-        if (!board_.Inside(p) || !window_.Holds(p)) return std::nullopt;
-        const Member seed{p, board_.Index(p)};
-        const CellInfo& c = board_.At(seed.index, p);
-        if (!(c.flags & MatchBoard::kSeed) || c.mark) return std::nullopt;
-        return seed;
+// Breadth-first over the four neighbours, members in the order they joined. Whether a neighbour joins
+// is worked out without a branch (its colour against the group's is a coin toss the processor cannot
+// guess): it is written to the buffer either way and counted only when it joins.
+size_t MatchFinder::FloodKeys(int seed, uint8_t* keys, std::array<int, 4> offsets, int* group) {
+    const uint8_t colour = keys[seed];
+    keys[seed] = uint8_t(colour | MatchBoard::kKeyTaken);
+    group[0] = seed;
+    size_t count = 1;
+    for (size_t at = 0; at < count; ++at) {
+        const int index = group[at];
+        for (const int offset : offsets) {
+            const int i = index + offset;
+            const uint8_t key = keys[i];
+            if (key == MatchBoard::kKeyStop) break;  // a block on its way ends the member's look
+            const bool joins = key == colour;
+            keys[i] = uint8_t(key | joins << 7);
+            group[count] = i;
+            count += joins;
+        }
     }
-    void Begin(Member seed) {
-        CellInfo& c = board_.cells_[size_t(seed.index)];
-        colour_ = c.color;
-        c.mark = true;  // a seed is a block cell
-    }
-    Reach Meet(int i, Pos p) {
-        const bool held = window_.Holds(p);
-        CellInfo& c = board_.cells_[size_t(i)];
-        if (held && !c.filled) board_.Fill(c, p);
-        if (held && c.join == MatchBoard::kJoinStop) return Reach::Stops;
-        const bool joins = held & (c.join == MatchBoard::kJoinColour) & (c.color == colour_) & !c.mark;
-        c.mark |= joins;
-        return Reach(int(joins));
-    }
-    void Finish(std::span<const Member> members) const {
-        for (const Member& m : members) board_.MarkWritten(m.pos);
-    }
-
-private:
-    MatchBoard& board_;
-    Window window_;
-    EColor colour_ = EColor::NONE;
-};
+    return count;
+}
 
 MatchFinder::MatchFinder(MatchBoard& board) : board_(board) {
     for (size_t k = 0; k < kDirections.size(); ++k) {
@@ -103,52 +52,125 @@ std::vector<MatchFinder::Group> MatchFinder::PopCheck(bool isFirstSetting) {
     board_.AppendSeeds(board_.seeds_, !isFirstSetting);
     std::vector<Group> found;
     if (keyed) {
-        Search(KeyedLook(board_, offsets_), window, found);
+        SearchKeys(found);
         board_.HandBackMarks(!isFirstSetting);
     } else {
-        Search(CellLook(board_, window), window, found);
+        SearchCells(window, found);
     }
     return found;
 }
 
-template <class Look>
-void MatchFinder::Search(Look look, Window window, std::vector<Group>& found) {
+void MatchFinder::SearchKeys(std::vector<Group>& found) {
+    auto& buffer = board_.groupCells_;
+    if (buffer.size() < board_.cells_.size()) buffer.resize(board_.cells_.size());  // every cell joins once at most
+    int* const group = buffer.data();
+    uint8_t* const keys = board_.keys_.data();
+    const std::array<int, 4> offsets = offsets_;  // a local copy: the key bytes written could alias a field
     for (const Pos p : board_.seeds_) {
-        const auto seed = look.Flooding(p);
+        if (!board_.Inside(p)) continue;
+        const int i = board_.Index(p);
+        uint8_t* const k = keys + i;
+        const uint8_t key = *k;
+        const bool seed = IsBlockColor(EColor(key));
+        const bool joined = (k[offsets[0]] == key) | (k[offsets[1]] == key) | (k[offsets[2]] == key) |
+                            (k[offsets[3]] == key);
+        // Most seeds of a settled board are single blocks: no neighbour that could join, no flood.
+        *k = uint8_t(key | (seed & !joined) << 7);
+        if (!(seed & joined)) continue;
+        const size_t count = FloodKeys(i, keys, offsets, group);
+        if (count < 3 || !RunsThroughKeys(group, count)) continue;
+        if (found.empty()) found.reserve(4);  // a move seldom makes more groups than that
+        Group& out = found.emplace_back();
+        out.reserve(count);
+        for (size_t n = 0; n < count; ++n) out.push_back(board_.PosOf(group[n]));
+    }
+}
+
+// RunFrom and RunsThrough over the search's run records: a cell outside the search has none, so every
+// test of the window is a test of its record.
+MatchFinder::RunResult MatchFinder::RunFromKeys(int at, int step) const {
+    const uint16_t* const runs = board_.runs_.data();
+    const auto flags = [](unsigned run) { return run >> 8; };
+    const auto colour = [](unsigned run) { return run & 0xFF; };
+    const unsigned start = runs[at];
+    if (!(flags(start) & MatchBoard::kRunStart)) return RunResult::None;
+    int i = at + step;
+    unsigned c = runs[i];
+    if (!(flags(c) & MatchBoard::kUsable)) return RunResult::None;
+    if (flags(c) & MatchBoard::kMaybe) return RunResult::Abort;
+    if (flags(c) & MatchBoard::kCanFall) return RunResult::None;
+    int run = 1;
+    while (colour(c) == colour(start)) {
+        if (flags(c) & MatchBoard::kMaybe) return RunResult::Abort;
+        ++run;
+        i += step;
+        c = runs[i];
+        if (!(flags(c) & MatchBoard::kUsable)) break;
+    }
+    return run >= 3 ? RunResult::Found : RunResult::None;
+}
+
+bool MatchFinder::RunsThroughKeys(const int* group, size_t count) const {
+    for (const int step : offsets_) {
+        for (size_t n = 0; n < count; ++n) {
+            if (board_.runs_[size_t(group[n])] >> 8 & MatchBoard::kMaybe) return false;
+            switch (RunFromKeys(group[n], step)) {
+                case RunResult::Abort: return false;
+                case RunResult::Found: return true;
+                case RunResult::None: break;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<MatchBoard::Member> MatchFinder::Seed(Pos p, Window window) const {
+    if (!board_.Inside(p) || !window.Holds(p)) return std::nullopt;
+    const Member seed{p, board_.Index(p)};
+    const CellInfo& c = board_.At(seed.index, p);
+    if (!(c.flags & MatchBoard::kSeed) || c.mark) return std::nullopt;
+    return seed;
+}
+
+void MatchFinder::SearchCells(Window window, std::vector<Group>& found) {
+    for (const Pos p : board_.seeds_) {
+        const auto seed = Seed(p, window);
         if (!seed) continue;
-        const auto group = Flood(*seed, look);
+        const auto group = Flood(*seed, window);
         if (group.size() >= 3 && RunsThrough(group, window)) found.push_back(Positions(group));
     }
 }
 
-// Breadth-first over the four neighbours, members in the order they joined. A neighbour is written to
-// the buffer either way and counted only when it joins.
-template <class Look>
-std::span<const MatchBoard::Member> MatchFinder::Flood(Member seed, Look look) {
+// The same walk as FloodKeys over the cell records, filling a cell when first met, marking members as
+// they join and handing the marks to the source after the flood.
+std::span<const MatchBoard::Member> MatchFinder::Flood(Member seed, Window window) {
     auto& buffer = board_.members_;
-    if (buffer.size() < board_.cells_.size()) buffer.resize(board_.cells_.size());  // every cell joins once at most
+    if (buffer.size() < board_.cells_.size()) buffer.resize(board_.cells_.size());
     Member* group = buffer.data();
-    // Local copies: the key bytes written on the way could alias anything reached through a pointer.
-    const std::array<int, 4> offsets = offsets_;
-    const std::array<Pos, 4> steps = steps_;
-    look.Begin(seed);
+    CellInfo* cells = board_.cells_.data();
+    CellInfo& first = cells[seed.index];
+    const EColor colour = first.color;
+    first.mark = true;  // a seed is a block cell
     group[0] = seed;
     size_t count = 1;
     for (size_t at = 0; at < count; ++at) {
         const Pos pos = group[at].pos;
         const int index = group[at].index;
         for (size_t k = 0; k < kDirections.size(); ++k) {
-            const Pos p = pos + steps[k];
-            const int i = index + offsets[k];
-            const Reach reach = look.Meet(i, p);
-            if (reach == Reach::Stops) break;  // a block on its way ends the member's look
-            group[count].pos = p;
-            group[count].index = i;
-            count += reach == Reach::Joins;
+            const Pos p = pos + steps_[k];
+            const bool held = window.Holds(p);
+            const int i = index + offsets_[k];
+            CellInfo& c = cells[i];
+            if (held && !c.filled) board_.Fill(c, p);
+            if (held && c.join == MatchBoard::kJoinStop) break;
+            const bool joins = held & (c.join == MatchBoard::kJoinColour) & (c.color == colour) & !c.mark;
+            c.mark |= joins;
+            group[count] = {p, i};
+            count += joins;
         }
     }
     const std::span<const Member> members(group, count);
-    look.Finish(members);
+    for (const Member& m : members) board_.MarkWritten(m.pos);
     return members;
 }
 
@@ -209,10 +231,9 @@ MatchFinder::Group MatchFinder::Positions(std::span<const Member> members) {
 
 std::optional<MatchFinder::Group> MatchFinder::GroupAt(Pos p) {
     const Window window = WindowOf(false);
-    const CellLook look(board_, window);
-    const auto seed = look.Flooding(p);
+    const auto seed = Seed(p, window);
     if (!seed) return std::nullopt;
-    const auto group = Flood(*seed, look);
+    const auto group = Flood(*seed, window);
     if (group.size() < 3 || !RunsThrough(group, window)) return std::nullopt;
     return Positions(group);
 }

@@ -36,22 +36,24 @@ private:
         bool Holds(Pos p) const { return all | (shown & MatchBoard::InScreen(leftTop, p)); }
     };
     Window WindowOf(bool isFirstSetting) const { return {board_.window_, isFirstSetting, board_.hasWindow_}; }
-    // How a flood meets a neighbour of a member.
-    enum class Reach { Passes, Joins, Stops };
-    // The two ways a flood reads the cells: the keys a whole search works out first, or the cell records
-    // filled when first met (a single group asked for).
-    class KeyedLook;
-    class CellLook;
-    // Looks are taken by value so their few fields stay in registers.
-    template <class Look>
-    void Search(Look look, Window window, std::vector<Group>& found);
-    // The group the seed floods, in the board's member buffer; the look marks its members.
-    template <class Look>
-    std::span<const Member> Flood(Member seed, Look look);
+    // A whole search over the keys and run records the view works out first; the marks are the
+    // caller's to hand back.
+    void SearchKeys(std::vector<Group>& found);
+    // The group the seed floods over the keys, by index into group; returns its size.
+    static size_t FloodKeys(int seed, uint8_t* keys, std::array<int, 4> offsets, int* group);
+    // A search over the cell records, for colours that have no key.
+    void SearchCells(Window window, std::vector<Group>& found);
+    // Whether p may seed a group: its cell, its index when it may.
+    std::optional<Member> Seed(Pos p, Window window) const;
+    // The group the seed floods over the cell records, in the board's member buffer; every member is
+    // marked.
+    std::span<const Member> Flood(Member seed, Window window);
     bool RunsThrough(std::span<const Member> members, Window window) const;
     // Whether a run of three starts at member m in direction k; nothing when the test must fail at once.
     enum class RunResult { None, Found, Abort };
     RunResult RunFrom(Member m, size_t k, Window window) const;
+    RunResult RunFromKeys(int at, int step) const;
+    bool RunsThroughKeys(const int* group, size_t count) const;
     static Group Positions(std::span<const Member> members);
 
     MatchBoard& board_;

@@ -77,10 +77,18 @@ uint8_t ShapeRecognizer::Links(Pos b) const {
 
 bool ShapeRecognizer::Counts(Pos b) const { return Links(b) & kLinkCounts; }
 
+// After the first step the walk is on the board, among the members, so it goes by index.
 int ShapeRecognizer::Arm(Pos b, size_t k, int limit, Blocks* to) const {
-    int n = 0;
-    for (Pos at = b; n < limit && Reaches(at, k); ++n) {
+    if (limit <= 0 || !Reaches(b, k)) return 0;
+    const uint8_t* const links = board_.shapeLinks_.data();
+    const int offset = board_.Offset(kDirections[k]);
+    Pos at = b + kSteps[k];
+    int i = board_.Index(at);
+    int n = 1;
+    if (to) to->Add(at);
+    for (; n < limit && (links[i] >> k & 1u); ++n) {
         at += kSteps[k];
+        i += offset;
         if (to) to->Add(at);
     }
     return n;
@@ -116,7 +124,7 @@ std::vector<ShapeEntry> ShapeRecognizer::ItemCreateCheck(const std::vector<Pos>&
     group_ = &group;
     runs_ = {};
     board_.shapeCandidates_.clear();
-    Link();
+    if (group.size() != 3) Link();  // three blocks make a plain group whatever their shape
     if (group.size() == 3) {
         Blocks all;
         for (Pos p : group) all.Add(p);
@@ -132,18 +140,26 @@ std::vector<ShapeEntry> ShapeRecognizer::ItemCreateCheck(const std::vector<Pos>&
 
 // Accepts candidates kind by kind, each only when it shares no block with one accepted before.
 std::vector<ShapeEntry> ShapeRecognizer::Choose() const {
+    const auto& candidates = board_.shapeCandidates_;
     std::vector<ShapeEntry> accepted;
+    const auto accept = [&](const Candidate& c) {
+        accepted.push_back(ShapeEntry{c.item, c.master, std::vector<Pos>(c.blocks.begin(), c.blocks.begin() + c.count)});
+    };
+    if (candidates.size() == 1) {  // the usual case: nothing to clash with
+        accept(candidates.front());
+        return accepted;
+    }
     auto& used = board_.shapeUsed_;
     used.clear();
     for (EItem kind : kAcceptOrder) {
-        for (const Candidate& c : board_.shapeCandidates_) {
+        for (const Candidate& c : candidates) {
             if (c.item != kind) continue;
             const auto first = c.blocks.begin(), last = first + c.count;
             const bool clash =
                 std::any_of(first, last, [&](Pos p) { return std::find(used.begin(), used.end(), p) != used.end(); });
             if (clash) continue;
             used.insert(used.end(), first, last);
-            accepted.push_back(ShapeEntry{c.item, c.master, std::vector<Pos>(first, last)});
+            accept(c);
         }
     }
     return accepted;

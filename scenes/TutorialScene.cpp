@@ -161,6 +161,12 @@ void AddSkip(Transform* root, TutorialController& t) {
     Text* label = skip->transform()->GetChild(0)->gameObject()->GetComponent<Text>();
     label->color = Color::white();
     label->fontStyle = FontStyle::Bold;
+    // One line that shrinks: a long word ("Überspringen") must not break in the middle.
+    label->horizontalOverflow = HorizontalWrapMode::Overflow;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 16;
+    label->resizeTextMaxSize = 30;
+    label->rectTransform()->SetSizeDelta({-16, 0});  // a margin inside the button
     label->gameObject()->AddComponent<Localize>()->SetTerm("Tutorial_Skip");
     Ptr<TutorialController> owner(&t);
     skip->onClick.AddListener([owner] {

@@ -42,6 +42,12 @@ public:
         if (p.x == -100) return std::nullopt;  // a block on no cell
         return p;
     }
+    const RandomSource& Source() const { return s_; }
+    // The board changes between searches, as it does in play; the view forgets what it read.
+    void SwapCells(size_t a, size_t b) {
+        std::swap(s_.cells[a], s_.cells[b]);
+        Invalidate();
+    }
     std::vector<bool> Marks() const {
         std::vector<bool> out;
         for (const auto& c : s_.cells) out.push_back(c.mark);
@@ -146,6 +152,29 @@ TEST(MatchDifferentialTest, SearchAndShapesAgreeWithThePreviousVersionsOnRandomB
         for (Vector2Int p : RandomCells(rng, source, 6)) {
             EXPECT_EQ(is.GroupAt(p), was.GroupAt(p));
             ASSERT_EQ(newBoard.Marks(), oldBoard.Marks());
+        }
+    }
+}
+
+TEST(MatchDifferentialTest, AViewKeptBetweenSearchesReadsTheChangedBoardAfresh) {
+    std::mt19937 rng(1227);
+    for (int round = 0; round < 600 && !HasFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        RandomBoard kept(MakeSource(rng));
+        MatchFinder is(kept);
+        for (int step = 0; step < 4; ++step) {
+            // Questions that fill cells here and there, the window's and others.
+            const RandomSource& source = kept.Source();
+            for (Vector2Int p : RandomCells(rng, source, 2)) is.GroupAt(p);
+            ShapeRecognizer(kept).ItemCreateCheck(RandomCells(rng, source, 5));
+            is.NormalPopCheck(RandomCells(rng, source, 4), rng() % 2 == 0);
+            is.PopCheck(rng() % 2 == 0);
+            for (int n = 0; n < 5; ++n) kept.SwapCells(rng() % source.cells.size(), rng() % source.cells.size());
+            // A view made now has read nothing yet.
+            RandomBoard fresh(kept.Source());
+            const bool isFirstSetting = rng() % 2 == 0;
+            ASSERT_EQ(is.PopCheck(isFirstSetting), reference::MatchFinder(fresh).PopCheck(isFirstSetting));
+            ASSERT_EQ(kept.Marks(), fresh.Marks());
         }
     }
 }
