@@ -226,7 +226,7 @@ void SdlRenderBackend::BeginFrame() {
     targetSize_ = OutputSize();
     if (++frame_ % 30 == 0) SweepPrescaled();
     captureWritten_ = false;
-    coresDrawn_ = 0;
+    storesDrawn_ = 0;
     capturing_ = !capture_.empty();
     // The window itself unless a mask of any shape was in use lately (it saves what lies under it) or the
     // frame is to be written to a file.
@@ -237,7 +237,25 @@ void SdlRenderBackend::BeginFrame() {
     mode_ = Mode::Frame;
     clipped_ = false;
     UseTarget(base_);
-    clearPending_ = true;  // done by the first draw, unless that is an opaque fill of the whole frame
+    clearPending_ = true;  // done by the first draw, around it when that is an opaque fill
+}
+
+// The pending clear, but for `kept`, which the caller is about to store over: the bars around it.
+void SdlRenderBackend::ClearAround(const PixelRect& kept) {
+    const PixelRect full = FullTarget(), k = Intersect(kept, full);
+    if (!clearPending_ || Empty(k)) return;
+    clearPending_ = false;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    const int right = k.x + k.width, bottom = k.y + k.height;
+    const SDL_Rect bars[4] = {{0, 0, full.width, k.y},
+                              {0, bottom, full.width, full.height - bottom},
+                              {0, k.y, k.x, k.height},
+                              {right, k.y, full.width - right, k.height}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r_, &bar);
+    ApplyClip();
 }
 
 void SdlRenderBackend::ClearIfPending() {
@@ -265,11 +283,9 @@ void SdlRenderBackend::Fill(const PixelRect& rect, Color c) {
     }
     if (drawBlocked_ || layerHidden_) return;
     // An opaque fill blends to its own colour: filled without blending, it is a plain store (the software
-    // renderer blends every pixel otherwise). One that stores every pixel of the frame leaves nothing of
-    // the clear before it.
+    // renderer blends every pixel otherwise). The clear before it is needed only around it.
     const Uint8 a = Channel(c.a);
-    const PixelRect full = FullTarget();
-    if (a == 255 && Intersect(Intersect(rect, activeClipOn_ ? activeClip_ : full), full) == full) clearPending_ = false;
+    if (a == 255) ClearAround(Intersect(rect, activeClipOn_ ? activeClip_ : FullTarget()));
     ClearIfPending();
     SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), a);
@@ -311,7 +327,7 @@ bool SdlRenderBackend::DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const 
             core = &p->core;
             from = {0, 0, cell.w, cell.h};
         }
-        if (opaqueCores_ && from.w == cell.w && from.h == cell.h && blend == BlendMode::Alpha && Opaque(col) &&
+        if (opaqueStores_ && from.w == cell.w && from.h == cell.h && blend == BlendMode::Alpha && Opaque(col) &&
             DrawAroundCore(drawn, from, cell, core ? *core : CoreOf(id)))
             return true;
     }
@@ -321,6 +337,29 @@ bool SdlRenderBackend::DrawAsCopy(SDL_Texture* t, TextureId id, std::span<const 
     SDL_RenderCopyF(r_, drawn, part, &dst);
     SDL_SetTextureColorMod(drawn, 255, 255, 255);
     SDL_SetTextureAlphaMod(drawn, 255);
+    return true;
+}
+
+// An upright untextured rectangle in one opaque colour is a plain fill of the pixels the software renderer's
+// triangles cover (their corners cut to whole pixels, each pixel from the top-left corner's on), which it
+// otherwise draws into a scratch surface and blends over the frame.
+bool SdlRenderBackend::DrawAsFill(std::span<const Vertex> v, std::span<const int> idx, BlendMode blend) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (!software_ || !opaqueStores_ || blend != BlendMode::Alpha || v.size() != 4 || idx.size() != 6 ||
+        !std::equal(idx.begin(), idx.end(), kQuad))
+        return false;
+    if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color) || Channel(v[0].color.a) != 255)
+        return false;
+    const Vector2 bl = v[0].position, br = v[1].position, tr = v[2].position, tl = v[3].position;
+    if (bl.y != br.y || tl.y != tr.y || bl.x != tl.x || br.x != tr.x) return false;
+    const float x0 = std::min(bl.x, br.x), x1 = std::max(bl.x, br.x), y0 = std::min(tl.y, bl.y), y1 = std::max(tl.y, bl.y);
+    const int px0 = int(x0), px1 = int(x1), py0 = int(y0), py1 = int(y1);
+    const Color& c = v[0].color;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+    const SDL_Rect rc{px0, py0, px1 - px0, py1 - py0};
+    if (rc.w > 0 && rc.h > 0) SDL_RenderFillRect(r_, &rc);
+    ++storesDrawn_;
     return true;
 }
 
@@ -417,7 +456,7 @@ bool SdlRenderBackend::DrawAroundCore(SDL_Texture* t, const SDL_Rect& from, cons
     copy(from.x, cy1, from.w, y1 - cy1);
     copy(from.x, c.y, c.x - from.x, c.height);
     copy(cx1, c.y, x1 - cx1, c.height);
-    ++coresDrawn_;
+    ++storesDrawn_;
     return true;
 }
 
@@ -474,6 +513,7 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
     SDL_Texture* t = nullptr;
     if (texture > 0 && size_t(texture) < textures_.size()) t = textures_[size_t(texture)];
     if (DrawAsCopy(t, texture, vertices, indices, blend)) return;
+    if (!t && DrawAsFill(vertices, indices, blend)) return;
     Geometry(t, vertices, indices, blend);
 }
 

@@ -17,7 +17,8 @@
 // the same size frame after frame is stretched once into a texture of that size, which then draws as a plain
 // copy (the same stretch SDL makes on each draw, so the pixels do not change). A picture drawn at its own size
 // untinted stores its largest wholly opaque rectangle without blending (found once, when first so drawn or
-// when stretched), and blends only the strips around it.
+// when stretched), and blends only the strips around it; an upright untextured rectangle of an opaque colour
+// is a plain fill.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -67,10 +68,11 @@ public:
     // Whether masks are put back on the processor (the software renderer's way, on there by default); off,
     // the general way, for tests to compare.
     void SetProcessorMasks(bool on) { processorMasks_ = on && software_; }
-    // Whether opaque cores are stored without blending (on by default); off, every pixel blends, for tests to
-    // compare. How many draws of this frame did so.
-    void SetOpaqueCores(bool on) { opaqueCores_ = on; }
-    size_t CoresDrawn() const { return coresDrawn_; }
+    // Whether wholly opaque draws are stored without blending (pictures' opaque cores, opaque untextured
+    // rectangles; on by default); off, they blend as any other, for tests to compare. How many draws of this
+    // frame were so stored.
+    void SetOpaqueStores(bool on) { opaqueStores_ = on; }
+    size_t OpaqueStores() const { return storesDrawn_; }
 
 private:
     enum class Mode { Frame, Mask, Layer };
@@ -82,6 +84,7 @@ private:
     SDL_Texture* Target(SDL_Texture*& slot, Vector2Int size);
     void UseTarget(SDL_Texture* target);
     void ClearIfPending();
+    void ClearAround(const PixelRect& kept);
     void ApplyClip();
     PixelRect FullTarget() const { return {0, 0, targetSize_.x, targetSize_.y}; }
     void RecordMaskShape(TextureId texture, std::span<const Vertex> v, std::span<const int> idx);
@@ -114,6 +117,7 @@ private:
     const Prescale* Prescaled(SDL_Texture* t, TextureId id, const SDL_Rect& src, const SDL_Rect& dst);
     PixelRect CoreOfTarget(int w, int h);
     const PixelRect& CoreOf(TextureId id);
+    bool DrawAsFill(std::span<const Vertex> v, std::span<const int> idx, BlendMode blend);
     bool DrawAroundCore(SDL_Texture* t, const SDL_Rect& from, const SDL_Rect& cell, const PixelRect& core);
     void ForgetPrescaled(TextureId id);
     void SweepPrescaled();
@@ -129,8 +133,8 @@ private:
     std::vector<PixelRect> cores_;        // the largest wholly opaque rectangle of each, if any
     static constexpr PixelRect kCoreUnknown{0, 0, -1, -1};
     static constexpr int kMinCoreSide = 16;  // smaller cores save less than the draws they add cost
-    bool opaqueCores_ = true;
-    size_t coresDrawn_ = 0;
+    bool opaqueStores_ = true;
+    size_t storesDrawn_ = 0;
     std::vector<uint32_t> scratchPixels_;
     std::vector<int> scratchHeights_, scratchStack_;
     PixelRect clip_{};

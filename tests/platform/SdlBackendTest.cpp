@@ -11,6 +11,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/math/Random.h"
 #include "platform/presentation/Presentation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderContext.h"
@@ -54,6 +55,17 @@ struct SdlBackendTest : testing::Test {
         return {px[i], px[i + 1], px[i + 2], px[i + 3]};
     }
 };
+
+// A window of the software renderer on SDL's dummy video driver: the window's own surface, without a display.
+// The caller resets the video driver hint once done with it.
+std::unique_ptr<SdlContext> DummyWindow() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SdlWindowOptions o;
+    o.size = {720, 1280};
+    o.audio = false;
+    o.renderDriver = "software";
+    return SdlContext::CreateWindowed(o);
+}
 
 const Sprite* Plain(const char* name, float w, float h) {
     Sprite s;
@@ -182,6 +194,7 @@ TEST(SdlLetterboxTest, ASquareWindowShowsTheViewBetweenBlackBars) {
         };
         EXPECT_EQ(at(100, 500), (std::array<int, 3>{0, 0, 0}));    // bar
         EXPECT_EQ(at(900, 500), (std::array<int, 3>{0, 0, 0}));    // bar
+        for (int x : {0, 100, 999}) EXPECT_EQ(px[(size_t(500) * 1000 + size_t(x)) * 4 + 3], 255) << "bars are cleared";
         EXPECT_EQ(at(500, 500), (std::array<int, 3>{0, 0, 255}));  // view
         // 3.5 units right of centre at 1000/1280 pixels a hundredth of a unit, from window x 500; 0.1 below the top.
         const int x = int(500 + 3.5f * 100 * 1000.f / 1280), y = int(0.1f * 100 * 1000.f / 1280);
@@ -349,17 +362,7 @@ TEST(SdlOpaqueCoreTest, OpaqueCoresStoredWithoutBlendingDrawTheSamePixels) {
     };
     for (const Target target : {Target{"memory surface", false}, Target{"window", true}}) {
         SCOPED_TRACE(target.name);
-        std::unique_ptr<SdlContext> sdl;
-        if (target.window) {
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-            SdlWindowOptions o;
-            o.size = {720, 1280};
-            o.audio = false;
-            o.renderDriver = "software";
-            sdl = SdlContext::CreateWindowed(o);
-        } else {
-            sdl = SdlContext::CreateOffscreen({720, 1280});
-        }
+        std::unique_ptr<SdlContext> sdl = target.window ? DummyWindow() : SdlContext::CreateOffscreen({720, 1280});
         ASSERT_TRUE(sdl);
         World* previous = World::CurrentOrNull();
         {
@@ -399,15 +402,15 @@ TEST(SdlOpaqueCoreTest, OpaqueCoresStoredWithoutBlendingDrawTheSamePixels) {
                 if (i % 13 == 6) r->material().shader = "Additive";
             }
             std::vector<uint8_t> frames[2];
-            size_t cores[2] = {};
+            size_t stores[2] = {};
             for (bool on : {true, false}) {
-                backend.SetOpaqueCores(on);
+                backend.SetOpaqueStores(on);
                 for (int i = 0; i < 3; ++i) world.Step(1.f / 60);  // sizes seen again are kept stretched
                 frames[on] = backend.ReadPixels();
-                cores[on] = backend.CoresDrawn();
+                stores[on] = backend.OpaqueStores();
             }
-            EXPECT_GT(cores[1], 10u);
-            EXPECT_EQ(cores[0], 0u);
+            EXPECT_GT(stores[1], 10u);
+            EXPECT_EQ(stores[0], 0u);
             ASSERT_EQ(frames[0].size(), frames[1].size());
             size_t differ = 0;
             for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
@@ -416,5 +419,47 @@ TEST(SdlOpaqueCoreTest, OpaqueCoresStoredWithoutBlendingDrawTheSamePixels) {
         World::SetCurrent(previous);
         sdl.reset();
         if (target.window) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+}
+
+// Upright untextured rectangles in one opaque colour are filled: the very pixels their triangles cover, corners
+// anywhere between pixels, beside translucent ones that blend as before.
+TEST(SdlOpaqueCoreTest, OpaqueRectanglesFilledDrawTheSamePixels) {
+    for (bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window" : "memory surface");
+        std::unique_ptr<SdlContext> sdl = window ? DummyWindow() : SdlContext::CreateOffscreen({720, 1280});
+        ASSERT_TRUE(sdl);
+        World* previous = World::CurrentOrNull();
+        {
+            World world;
+            World::SetCurrent(&world);
+            Presentation::Install(world, sdl->MakeBackends());
+            auto& backend = dynamic_cast<SdlRenderBackend&>(Presentation::Find(world)->renderBackend());
+            GameObject::Create("cam")->AddComponent<Camera>()->transform()->SetLocalPosition({0, 0, -10});
+            Random::InitState(3);
+            for (int i = 0; i < 300; ++i) {
+                auto* r = GameObject::Create("s")->AddComponent<SpriteRenderer>();
+                r->sprite = Plain("test/box", 10, 10);
+                r->transform()->SetLocalPosition({Random::Range(-3.6f, 3.6f), Random::Range(-6.4f, 6.4f), 0});
+                r->transform()->SetLocalScale({Random::Range(0.02f, 3.f), Random::Range(0.02f, 3.f), 1});
+                r->color = Color(Random::value(), Random::value(), Random::value(), i % 4 ? 1.f : Random::value());
+                r->sortingOrder = i;
+            }
+            std::vector<uint8_t> frames[2];
+            size_t stores[2] = {};
+            for (bool on : {true, false}) {
+                backend.SetOpaqueStores(on);
+                world.Step(1.f / 60);
+                frames[on] = backend.ReadPixels();
+                stores[on] = backend.OpaqueStores();
+            }
+            EXPECT_GT(stores[1], 100u);
+            size_t differ = 0;
+            for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
+            EXPECT_EQ(differ, 0u);
+        }
+        World::SetCurrent(previous);
+        sdl.reset();
+        if (window) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
 }
