@@ -39,17 +39,22 @@ void SettledFrame(benchmark::State& state, int stage) {
     state.counters["objects"] = double(s.harness.world().objectCount());
 }
 
+// Every frame counts, the idle gravity hint's too: every seven seconds it takes fresh arrows from the pool
+// for a few seconds. allocating_frames is the share of frames that asked for any block.
 void SettledFrameAllocations(benchmark::State& state, int stage) {
     SettledStage s(stage);
     uint64_t blocks = 0;
-    int64_t frames = 0;
+    int64_t frames = 0, allocating = 0;
     for (auto _ : state) {
         const uint64_t before = bench::AllocationCount();
         s.harness.Step();
-        blocks += bench::AllocationCount() - before;
+        const uint64_t asked = bench::AllocationCount() - before;
+        blocks += asked;
+        allocating += asked > 0;
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames ? double(blocks) / double(frames) : 0;
+    state.counters["allocating_frames"] = frames ? double(allocating) / double(frames) : 0;
 }
 
 void BM_SettledFrame_Stage697(benchmark::State& state) { SettledFrame(state, 697); }

@@ -107,20 +107,21 @@ void LiveMatchBoard::AppendSeeds(std::vector<Pos>& out, bool windowOnly) const {
         for (int x = from.x; x < to.x; ++x) {
             const size_t slot = Slot({x, y});
             if (Cell({x, y}).block && atHome_[slot]) {
-                AddHome(filledBlocks_[slot], int(slot));
+                AddHome(filledBlocks_[slot], {x, y});
                 any = true;
             }
         }
     if (!any) return;
     // A dead handle may name a block that came back from the pool: only a live one seeds.
     for (const auto& ref : *registry_)
-        if (const int slot = FindHome(ref.raw()); slot >= 0 && ref) out.push_back({slot % columns_, slot / columns_});
+        if (const Pos* cell = FindHome(ref.raw()); cell && ref) out.push_back(*cell);
 }
 
+// At most about two thirds full, so a probe soon ends on a free entry; a smaller search uses the front of a
+// table grown for a larger one.
 void LiveMatchBoard::ClearHomes(int cells) const {
-    // Half full at most; a smaller search uses the front of a table grown for a larger one.
     size_t size = 64;
-    while (size < size_t(cells) * 2) size *= 2;
+    while (size * 2 < size_t(cells) * 3) size *= 2;
     if (homes_.size() < size || ++homeStamp_ == 0) {
         homes_.assign(std::max(size, homes_.size()), Home{});
         homeStamp_ = 1;
@@ -133,21 +134,15 @@ size_t LiveMatchBoard::HomeBucket(const GameBlock* block) const {
     return size_t((uint64_t(reinterpret_cast<uintptr_t>(block)) * 0x9E3779B97F4A7C15ull) >> homeShift_);
 }
 
-void LiveMatchBoard::AddHome(const GameBlock* block, int slot) const {
-    const size_t mask = homeMask_;
-    for (size_t i = HomeBucket(block);; i = (i + 1) & mask) {
-        Home& h = homes_[i];
-        if (h.stamp == homeStamp_) continue;  // a block has a single own cell, so it comes once
-        h = {block, homeStamp_, slot};
-        return;
-    }
+// A block has a single own cell, so it comes once.
+void LiveMatchBoard::AddHome(const GameBlock* block, Pos cell) const {
+    size_t i = HomeBucket(block);
+    while (homes_[i].stamp == homeStamp_) i = (i + 1) & homeMask_;
+    homes_[i] = {block, cell, homeStamp_};
 }
 
-int LiveMatchBoard::FindHome(const GameBlock* block) const {
-    const size_t mask = homeMask_;
-    for (size_t i = HomeBucket(block);; i = (i + 1) & mask) {
-        const Home& h = homes_[i];
-        if (h.stamp != homeStamp_) return -1;
-        if (h.block == block) return h.slot;
-    }
+const MatchBoard::Pos* LiveMatchBoard::FindHome(const GameBlock* block) const {
+    for (size_t i = HomeBucket(block); homes_[i].stamp == homeStamp_; i = (i + 1) & homeMask_)
+        if (homes_[i].block == block) return &homes_[i].cell;
+    return nullptr;
 }

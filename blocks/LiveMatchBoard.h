@@ -41,8 +41,8 @@ private:
     // The blocks standing on their own filled cells, by address (open addressing; a stamp per entry, so a
     // search starts the table afresh without clearing it).
     void ClearHomes(int cells) const;
-    void AddHome(const GameBlock* block, int slot) const;
-    int FindHome(const GameBlock* block) const;
+    void AddHome(const GameBlock* block, Pos cell) const;
+    const Pos* FindHome(const GameBlock* block) const;
     size_t HomeBucket(const GameBlock* block) const;
 
     const TileManager* board_ = nullptr;
@@ -56,8 +56,8 @@ private:
     mutable std::vector<uint8_t> atHome_;
     struct Home {
         const GameBlock* block = nullptr;
+        Pos cell{0, 0};
         uint32_t stamp = 0;
-        int slot = 0;
     };
     mutable std::vector<Home> homes_;
     mutable uint32_t homeStamp_ = 0;

@@ -30,7 +30,7 @@ size_t MatchFinder::FloodKeys(int seed, uint8_t* keys, std::array<int, 4> offset
             const uint8_t key = keys[i];
             if (key == MatchBoard::kKeyStop) break;  // a block on its way ends the member's look
             const bool joins = key == colour;
-            keys[i] = uint8_t(key | joins << 7);
+            keys[i] = joins ? uint8_t(key | MatchBoard::kKeyTaken) : key;
             group[count] = i;
             count += joins;
         }
@@ -75,7 +75,7 @@ void MatchFinder::SearchKeys(std::vector<Group>& found) {
         const bool joined = (k[offsets[0]] == key) | (k[offsets[1]] == key) | (k[offsets[2]] == key) |
                             (k[offsets[3]] == key);
         // Most seeds of a settled board are single blocks: no neighbour that could join, no flood.
-        *k = uint8_t(key | (seed & !joined) << 7);
+        *k = seed & !joined ? uint8_t(key | MatchBoard::kKeyTaken) : key;
         if (!(seed & joined)) continue;
         const size_t count = FloodKeys(i, keys, offsets, group);
         if (count < 3 || !RunsThroughKeys(group, count)) continue;

@@ -143,11 +143,23 @@ bool GameTile::AnyBlock(bool (*test)(const GameBlock&)) const {
     return false;
 }
 
+bool GameTile::HasBlocks() const {
+    return AnyBlock([](const GameBlock&) { return true; });
+}
+
+// One pass over the layers: the hint search asks this of every cell of the window.
 bool GameTile::IsSwapAble(EDirection direction) const {
-    if (!HasBlocks()) return false;
-    const bool normalMaySwap =
-        AnyBlock([](const GameBlock& b) { return OnNormalLayer(b) && b.Property().moveProperty.Swap; });
-    if (!AllBlocks([](const GameBlock& b) { return b.Property().moveProperty.AnotherSwap; })) return false;
+    bool any = false;
+    bool normalMaySwap = false;
+    for (const auto& ref : blocks) {
+        const GameBlock* b = ref.get();
+        if (!b) continue;
+        const BlockMoveProperty& move = b->Property().moveProperty;
+        if (!move.AnotherSwap) return false;
+        any = true;
+        normalMaySwap |= OnNormalLayer(*b) && move.Swap;
+    }
+    if (!any) return false;
     if (direction == EDirection::NONE) return normalMaySwap;
     return IsSwapAbleToUseDirection(direction);
 }

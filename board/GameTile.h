@@ -65,7 +65,7 @@ public:
     GameBlock* GetTopBlockOrNull() const;
     // The live blocks on the cell, in the order they arrived.
     std::vector<GameBlock*> Blocks() const;
-    bool HasBlocks() const { return !Blocks().empty(); }
+    bool HasBlocks() const;
 
     bool IsSwapAble(EDirection direction) const;
     bool IsSwapAbleToUseDirection(EDirection direction) const;

@@ -19,14 +19,19 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+    const uint64_t now = world_->activationStamp();
+    if (activeAt_ == now) return activeKept_;
+    bool active = true;
+    for (const Transform* t = transform_; t && active; t = t->parent()) active = t->gameObject()->activeSelf_;
+    activeKept_ = active;
+    activeAt_ = now;
+    return active;
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || IsDestroyed()) return;
     activeSelf_ = value;
+    world_->NoteActivationChange();
     world_->RefreshActivation(this);
 }
 

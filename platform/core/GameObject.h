@@ -100,6 +100,8 @@ private:
     World* world_;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
+    mutable bool activeKept_ = false;  // activeInHierarchy at the world's activation stamp activeAt_
+    mutable uint64_t activeAt_ = 0;
     bool kept_ = false;
     size_t pendingFreeSlot_ = SIZE_MAX;  // its place in the world's list of objects to free
     std::vector<std::unique_ptr<Component>> components_;

@@ -10,11 +10,25 @@
 namespace engine {
 namespace {
 Vector3 rotate(Vector3 v, float degrees) {
+    if (degrees == 0) return v;  // most transforms are unturned: no sine or cosine
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 }  // namespace
+
+void Transform::KeepWorldMap(const WorldMap& m) const {
+    world_ = m;
+    worldKept_ = true;
+    for (const Transform* t = this; t && !t->keptBelow_; t = t->parent_) t->keptBelow_ = true;
+}
+
+void Transform::Moved() {
+    if (!keptBelow_) return;
+    keptBelow_ = false;
+    worldKept_ = false;
+    for (Transform* c : children_) c->Moved();
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = localPosition_ + rotate(Vector3::Scale(local, localScale_), localRotation_);
@@ -31,13 +45,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -71,14 +85,16 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     Vector3 ws = lossyScale();
     for (auto& c : gameObject()->components()) c->OnBeforeTransformParentChanged();
     std::erase(siblings(), this);
+    Moved();
     parent_ = parent;
+    gameObject()->world().NoteActivationChange();
     siblings().push_back(this);
     if (keepWorld) {
         SetPosition(wp);
         SetRotation(wr);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-12f ? 0.f : a / b; };
-        localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+        SetLocalScale({safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)});
     }
     for (auto& c : gameObject()->components()) c->OnTransformParentChanged(keepWorld);
     gameObject()->world().RefreshActivation(gameObject());

@@ -78,6 +78,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     if (parent && IsAlive(parent)) {
         g->transform_->parent_ = parent;
         parent->children_.push_back(g->transform_);
+        NoteActivationChange();  // in case its activation was asked before it had its parent
     } else {
         roots_.push_back(g->transform_);
     }
@@ -288,7 +289,9 @@ void World::FreeQueued(size_t from) {
     for (size_t i = from; i < to; ++i)
         if (GameObject* g = pendingFree_[i]) {
             g->transform_->leaving_ = false;
+            g->transform_->Moved();
             g->transform_->parent_ = nullptr;
+            NoteActivationChange();
         }
     for (size_t i = from; i < to; ++i) {
         GameObject* g = pendingFree_[i];
@@ -313,6 +316,8 @@ void World::ForgetObject(GameObject* g) {
 }
 
 void World::DetachFromParent(Transform* t) {
+    t->Moved();
+    NoteActivationChange();
     if (t->parent_)
         std::erase(t->parent_->children_, t);
     else

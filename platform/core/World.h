@@ -96,6 +96,9 @@ public:
     }
     // Tells worlds apart even when one is made where another was freed.
     uint64_t serial() const { return serial_; }
+    // Counts changes of activation and of parents: objects keep activeInHierarchy until it moves.
+    uint64_t activationStamp() const { return activationStamp_; }
+    void NoteActivationChange() { ++activationStamp_; }
     GameObject* FindActiveByName(std::string_view name) const;
     const std::vector<Transform*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size() - objectHoles_; }
@@ -236,6 +239,7 @@ private:
     int nextHookId_ = 1;
     bool inEndOfFrame_ = false;
     uint64_t serial_;
+    uint64_t activationStamp_ = 1;
 };
 
 // Free functions in the style game code expects; they act on the current world.

@@ -24,13 +24,17 @@ struct Affine2D {
         if (degrees == 0) return {s.x, 0, 0, s.y, t.x, t.y};
         return Translate(t) * Rotate(degrees) * Scale(s);
     }
-    // Local to world of a transform, through all its parents.
+    // Local to world of a transform, through all its parents; worked out again only after it or a parent
+    // moved (the transform keeps it).
     static Affine2D Of(const Transform* t) {
+        if (!t) return {};
+        if (const Transform::WorldMap* w = t->keptWorldMap()) return {w->a, w->b, w->c, w->d, w->tx, w->ty};
         Affine2D m;
-        for (; t; t = t->parent()) {
-            const Vector3 s = t->localScale();
-            m = TRS(t->localPosition(), t->localRotation(), {s.x, s.y}) * m;
+        for (const Transform* p = t; p; p = p->parent()) {
+            const Vector3 s = p->localScale();
+            m = TRS(p->localPosition(), p->localRotation(), {s.x, s.y}) * m;
         }
+        t->KeepWorldMap({m.a, m.b, m.c, m.d, m.tx, m.ty});
         return m;
     }
 

@@ -26,25 +26,33 @@ DrawKey RenderSystem::KeyOf(const Camera& camera, const Renderer& r) {
     return {camera.depth, camera.GetInstanceID(), r.sortingLayer, r.sortingOrder, r.GetInstanceID()};
 }
 
-void RenderSystem::Collect(const Camera& camera, const std::vector<Renderer*>& all, std::vector<Renderer*>& out) const {
+bool RenderSystem::DrawsBefore(const Renderer* a, const Renderer* b) {
+    return std::tuple(a->sortingLayer, a->sortingOrder, a->GetInstanceID()) <
+           std::tuple(b->sortingLayer, b->sortingOrder, b->GetInstanceID());
+}
+
+void RenderSystem::Collect(const Camera& camera, const std::vector<Renderer*>& sorted, std::vector<Renderer*>& out) const {
     const Rect view = camera.WorldRect();
     out.clear();
-    for (Renderer* r : all) {
+    for (Renderer* r : sorted) {
         if (!camera.Sees(r->gameObject())) continue;
         Rect b;
         if (r->GetWorldBounds(b) && !b.Overlaps(view)) continue;
         out.push_back(r);
     }
-    std::sort(out.begin(), out.end(), [&](const Renderer* a, const Renderer* b) {
-        return KeyOf(camera, *a) < KeyOf(camera, *b);
-    });
 }
 
+// Keys are unique (creation breaks ties), so one sorted list serves every camera, and a settled frame, whose
+// renderers and orders are the last frame's, only checks it.
 void RenderSystem::CollectDrawable() {
     drawable_.clear();
     world_.ForEachObjectOfType<Renderer>([&](Renderer* r) {
         if (r->enabled && !r->IsMaskShape()) drawable_.push_back(r);
     });
+    if (drawable_ == sortedFrom_ && std::is_sorted(sortedDrawable_.begin(), sortedDrawable_.end(), DrawsBefore)) return;
+    sortedFrom_ = drawable_;
+    sortedDrawable_ = drawable_;
+    std::sort(sortedDrawable_.begin(), sortedDrawable_.end(), DrawsBefore);
 }
 
 void RenderSystem::CollectCameras() {
@@ -62,6 +70,7 @@ void RenderSystem::CollectCameras() {
 std::vector<Renderer*> RenderSystem::VisibleTo(const Camera& camera) const {
     std::vector<Renderer*> all = world_.FindObjectsOfType<Renderer>();
     std::erase_if(all, [](Renderer* r) { return !r->enabled || dynamic_cast<SpriteMask*>(r); });
+    std::sort(all.begin(), all.end(), DrawsBefore);
     std::vector<Renderer*> out;
     Collect(camera, all, out);
     return out;
@@ -85,7 +94,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         records_.push_back({Ptr<Renderer>(r), Ptr<Camera>(&camera), KeyOf(camera, *r), mode, maskCount});
     };
 
-    Collect(camera, drawable_, drawList_);
+    Collect(camera, sortedDrawable_, drawList_);
     const std::vector<Renderer*>& list = drawList_;
     builtMask_.clear();
     bool maskBuilt = false;

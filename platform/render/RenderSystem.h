@@ -74,7 +74,10 @@ private:
         int id, order;
         std::shared_ptr<std::function<void(RenderContext&)>> pass;  // shared: the frame's snapshot copies no callable
     };
-    void Collect(const Camera& camera, const std::vector<Renderer*>& all, std::vector<Renderer*>& out) const;
+    // The renderers of `sorted` (in draw order) the camera sees, in that order.
+    void Collect(const Camera& camera, const std::vector<Renderer*>& sorted, std::vector<Renderer*>& out) const;
+    // The draw order within one camera: sorting layer, sorting order, creation.
+    static bool DrawsBefore(const Renderer* a, const Renderer* b);
     void CollectDrawable();
     void CollectCameras();
     void DrawCamera(Camera& camera);
@@ -91,6 +94,9 @@ private:
     int nextOverlay_ = 1;
     // Lists of one frame, kept so that their room is reused the next frame.
     std::vector<Renderer*> drawable_, drawList_;
+    // The drawables in draw order, sorted again only when the set or an order changes; with the set (in
+    // registration order) they were sorted from.
+    std::vector<Renderer*> sortedDrawable_, sortedFrom_;
     std::vector<Camera*> cameras_;
     std::vector<SpriteMask*> masks_, seenMasks_, maskSet_, nextMaskSet_, builtMask_;
     std::vector<Overlay> passes_;

@@ -1,5 +1,6 @@
 #pragma once
 // A named picture with its size and pivot, from the sprite manifest. 100 pixels make one scene unit.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,21 @@ struct Sprite {
     Vector2 pivot{0.5f, 0.5f};   // 0..1 from the bottom-left corner
     float pixelsPerUnit = 100.f;
     int texture = -1;            // the render backend's texture, -1 until loaded
+
+    // The texture cache that last found its picture, and the texture: a draw skips the look-up by file. A copy
+    // starts without it, since a copy may name another file.
+    struct TextureMemo {
+        uint64_t cache = 0;
+        int texture = -1;
+        TextureMemo() = default;
+        TextureMemo(const TextureMemo&) {}
+        TextureMemo& operator=(const TextureMemo&) {
+            cache = 0;
+            texture = -1;
+            return *this;
+        }
+    };
+    mutable TextureMemo memo;
 
     Vector2 worldSize() const { return size / pixelsPerUnit; }
 };

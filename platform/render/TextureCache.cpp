@@ -15,16 +15,24 @@ TextureCache::~TextureCache() {
 
 TextureId TextureCache::Get(const Sprite* sprite) {
     if (!sprite || sprite->file.empty()) return kNoTexture;
-    const int w = int(std::lround(sprite->size.x)), h = int(std::lround(sprite->size.y));
-    if (auto it = textures_.find(KeyView{sprite->file, w, h}); it != textures_.end()) return it->second;
+    if (sprite->memo.cache == serial_) return sprite->memo.texture;
+    const TextureId id = Find(*sprite);
+    sprite->memo.cache = serial_;
+    sprite->memo.texture = id;
+    return id;
+}
+
+TextureId TextureCache::Find(const Sprite& sprite) {
+    const int w = int(std::lround(sprite.size.x)), h = int(std::lround(sprite.size.y));
+    if (auto it = textures_.find(KeyView{sprite.file, w, h}); it != textures_.end()) return it->second;
     TextureId id = kNoTexture;
-    if (auto path = Resources::FilePath(sprite->file, "")) {
+    if (auto path = Resources::FilePath(sprite.file, "")) {
         id = backend_.LoadTexture(*path, w, h);
-        if (id < 0) Debug::LogWarning("sprite ", sprite->name, ": picture ", sprite->file, " could not be loaded");
+        if (id < 0) Debug::LogWarning("sprite ", sprite.name, ": picture ", sprite.file, " could not be loaded");
     } else {
-        Debug::LogWarning("sprite ", sprite->name, ": no picture ", sprite->file, " under the resources folder");
+        Debug::LogWarning("sprite ", sprite.name, ": no picture ", sprite.file, " under the resources folder");
     }
-    textures_.emplace(Key{sprite->file, w, h}, id);
+    textures_.emplace(Key{sprite.file, w, h}, id);
     return id;
 }
 

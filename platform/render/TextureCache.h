@@ -1,6 +1,7 @@
 #pragma once
 // Sprite pictures as backend textures, loaded on first draw. A picture that fails to load is logged once and
 // drawn as a plain rectangle of the sprite's colour.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ struct Sprite;
 
 class TextureCache {
 public:
-    explicit TextureCache(IRenderBackend& backend) : backend_(backend) {}
+    explicit TextureCache(IRenderBackend& backend) : backend_(backend), serial_(++lastSerial_) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -24,6 +25,7 @@ public:
     size_t size() const { return textures_.size(); }
 
 private:
+    TextureId Find(const Sprite& sprite);  // by file and size, loading it the first time
     // Keyed by picture file and size; looked up through a view, so a draw builds no string.
     struct Key {
         std::string file;
@@ -43,6 +45,8 @@ private:
 
     IRenderBackend& backend_;
     std::map<Key, TextureId, Less> textures_;
+    static inline uint64_t lastSerial_ = 0;
+    uint64_t serial_;  // what sprites remember it by (never 0)
 };
 
 }  // namespace engine
