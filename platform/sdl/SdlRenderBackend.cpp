@@ -769,9 +769,7 @@ void SdlRenderBackend::BeginMaskedLayer(SpriteMaskInteraction interaction) {
     if (layerOnProcessor_) {
         // what lies under the fixes is held in memory
     } else if (base_) {
-        for (const PixelRect& fix : MaskFixes(inside))
-            if (const PixelRect area = Intersect(fix, layerArea_); !Empty(area))
-                CopyRect(base_, save_tex_, area, SDL_BLENDMODE_NONE);
+        ForEachFixArea(inside, [&](const PixelRect& area) { CopyRect(base_, save_tex_, area, SDL_BLENDMODE_NONE); });
     } else if (!SaveFromWindow(layerArea_)) {
         UseTarget(base_);
         return;
@@ -804,13 +802,11 @@ void SdlRenderBackend::EndMaskedLayer() {
         if (layerOnProcessor_) {
             ComposeOnProcessor(inside);
         } else {
-            for (const PixelRect& fix : MaskFixes(inside)) {
-                const PixelRect area = Intersect(fix, layerArea_);
-                if (Empty(area)) continue;
+            ForEachFixArea(inside, [&](const PixelRect& area) {
                 CopyRect(keep, base_, area, SDL_BLENDMODE_MOD);       // the layer where it shows
                 CopyRect(drop, save_tex_, area, SDL_BLENDMODE_MOD);   // the frame before it where it does not
                 CopyRect(save_tex_, base_, area, SDL_BLENDMODE_ADD);  // both together
-            }
+            });
         }
     }
     layerClipped_ = layerHidden_ = layerFixup_ = layerOnProcessor_ = false;
@@ -867,6 +863,17 @@ SDL_Surface* SdlRenderBackend::FrameSurface() {
     return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? s : nullptr;
 }
 
+template <class Area>
+void SdlRenderBackend::ForEachFixArea(bool inside, Area area) const {
+    for (const PixelRect& fix : MaskFixes(inside))
+        if (const PixelRect a = Intersect(fix, layerArea_); !Empty(a)) area(a);
+}
+
+std::pair<const uint32_t*, const uint32_t*> SdlRenderBackend::CoveragePlanes(bool inside) const {
+    const size_t plane = size_t(maskBounds_.width) * size_t(maskBounds_.height);
+    return {coverage_.data() + (inside ? 0 : plane), coverage_.data() + (inside ? plane : 0)};
+}
+
 template <class Run>
 void SdlRenderBackend::ForEachRunToPutBack(bool inside, Run run) const {
     const std::vector<std::pair<int, int>>& whole = inside ? wholeInside_ : wholeOutside_;
@@ -891,25 +898,20 @@ bool SdlRenderBackend::SaveOnProcessor(bool inside) {
         return true;
     }
     size_t total = 0;
-    for (const PixelRect& fix : MaskFixes(inside)) {
-        const PixelRect area = Intersect(fix, layerArea_);
-        if (!Empty(area)) total += size_t(area.width) * size_t(area.height);
-    }
+    ForEachFixArea(inside, [&](const PixelRect& area) { total += size_t(area.width) * size_t(area.height); });
     savedPixels_.resize(total);
     layerPixels_.resize(total);
     if (!Target(patch_tex_, targetSize_)) return false;
     SDL_SetRenderTarget(r_, base_);
     SDL_RenderSetClipRect(r_, nullptr);
     size_t at = 0;
-    for (const PixelRect& fix : MaskFixes(inside)) {
-        const PixelRect area = Intersect(fix, layerArea_);
-        if (Empty(area)) continue;
+    bool read = true;
+    ForEachFixArea(inside, [&](const PixelRect& area) {
         const SDL_Rect rc{area.x, area.y, area.width, area.height};
-        if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, savedPixels_.data() + at, area.width * 4) != 0)
-            return false;
+        read = read && SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, savedPixels_.data() + at, area.width * 4) == 0;
         at += size_t(area.width) * size_t(area.height);
-    }
-    return true;
+    });
+    return read;
 }
 
 void SdlRenderBackend::SaveInPlace(SDL_Surface* s, bool inside) {
@@ -924,9 +926,7 @@ void SdlRenderBackend::SaveInPlace(SDL_Surface* s, bool inside) {
 void SdlRenderBackend::ComposeInPlace(SDL_Surface* s, bool inside) {
     SDL_RenderFlush(r_);
     const PixelRect& b = maskBounds_;
-    const size_t plane = size_t(b.width) * size_t(b.height);
-    const uint32_t* shows = coverage_.data() + (inside ? 0 : plane);
-    const uint32_t* hides = coverage_.data() + (inside ? plane : 0);
+    const auto [shows, hides] = CoveragePlanes(inside);
     const bool alpha = s->format->format == SDL_PIXELFORMAT_ARGB8888;  // a window's pixels read as whole
     uint32_t* saved = savedPixels_.data();
     ForEachRunToPutBack(inside, [&](int y, int x0, int x1) {
@@ -944,21 +944,17 @@ void SdlRenderBackend::ComposeOnProcessor(bool inside) {
         return;
     }
     const PixelRect& b = maskBounds_;
-    const size_t plane = size_t(b.width) * size_t(b.height);
-    const uint32_t* shows = coverage_.data() + (inside ? 0 : plane);
-    const uint32_t* hides = coverage_.data() + (inside ? plane : 0);
+    const auto [shows, hides] = CoveragePlanes(inside);
     SDL_SetRenderTarget(r_, base_);
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetTextureBlendMode(patch_tex_, SDL_BLENDMODE_NONE);
     size_t at = 0;
-    for (const PixelRect& fix : MaskFixes(inside)) {
-        const PixelRect area = Intersect(fix, layerArea_);
-        if (Empty(area)) continue;
+    ForEachFixArea(inside, [&](const PixelRect& area) {
         const SDL_Rect rc{area.x, area.y, area.width, area.height};
         uint32_t* layer = layerPixels_.data() + at;
         uint32_t* saved = savedPixels_.data() + at;
         at += size_t(area.width) * size_t(area.height);
-        if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, layer, area.width * 4) != 0) continue;
+        if (SDL_RenderReadPixels(r_, &rc, SDL_PIXELFORMAT_ARGB8888, layer, area.width * 4) != 0) return;
         for (int y = 0; y < area.height; ++y) {
             const size_t from = size_t(area.y - b.y + y) * size_t(b.width) + size_t(area.x - b.x);
             const size_t row = size_t(y) * size_t(area.width);
@@ -966,7 +962,7 @@ void SdlRenderBackend::ComposeOnProcessor(bool inside) {
         }
         SDL_UpdateTexture(patch_tex_, &rc, layer, area.width * 4);
         SDL_RenderCopy(r_, patch_tex_, &rc, &rc);
-    }
+    });
 }
 
 std::vector<uint8_t> SdlRenderBackend::ReadPixels() {

@@ -100,6 +100,11 @@ private:
     // The surface the frame is drawn into, when its pixels can be worked in place (the software renderer
     // drawing into the window or its own surface, 32-bit pixels); null otherwise.
     SDL_Surface* FrameSurface();
+    // Each part of the layer's area that a mask fix covers, band by band.
+    template <class Area>
+    void ForEachFixArea(bool inside, Area area) const;
+    // The mask's coverage over its bounds: where it shows the layer, and where it hides it.
+    std::pair<const uint32_t*, const uint32_t*> CoveragePlanes(bool inside) const;
     // Each row of the layer's area that must be put back, as up to two runs beside its wholly shown span.
     template <class Run>
     void ForEachRunToPutBack(bool inside, Run run) const;
